@@ -2,8 +2,8 @@
 #include <sstream>
 
 #include "document/file_dialog_port.h"
-#include "document/file_reader.h"
-#include "document/file_writer.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
 #include "document/html_page.h"
 #include "document/kvwin_doc.h"
 #include "document/persistent_settings.h"
@@ -38,7 +38,7 @@ void CKvwinDoc::OnFileSaveAsHtml()
         document::HtmlDefaultNames(*this).fileName, document::kHtmlSuffix, document::kHtmlSaveFilter);
     if (!path)
         return;
-    if (!document::SaveFileReplacing(*path, document::buildHtmlPage(*this, settings)))
+    if (!files::SaveFileReplacing(*path, document::buildHtmlPage(*this, settings)))
         m_ports.ui->MessageBox(kFileWriteError + *path, ports::MessageIcon::Warning);
 }
 
@@ -50,7 +50,7 @@ void CKvwinDoc::OnFileLoadHtmlToScratchPad()
     if (!path)
         return;
     std::string bytes;
-    if (document::ReadRegularFile(*path, document::kMaxHtmlPageBytes, bytes) != document::FileRead::Read) {
+    if (files::ReadRegularFile(*path, document::kMaxHtmlPageBytes, bytes) != files::FileRead::Read) {
         m_ports.ui->MessageBox(kFileOpenError, ports::MessageIcon::Warning);
         return;
     }

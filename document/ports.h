@@ -74,5 +74,4 @@ public:
 
 #include "document/docs_folder.h"
 #include "document/platform_ports.h"
-#include "document/save_target.h"
 #include "document/settings_store.h"

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "document/docs_folder.h"
-#include "document/file_reader.h"
-#include "document/file_writer.h"
-#include "document/save_target.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
+#include "files/save_target.h"
 #include "document/text_decoding.h"
 
 namespace fs = std::filesystem;
@@ -48,11 +48,11 @@ UdirChordValue ParseValue(std::string_view text)
     return static_cast<UdirChordValue>(std::clamp(value, kMin, kMax));
 }
 
-using document::FileRead;
+using files::FileRead;
 
 FileRead ReadBytes(const fs::path& path, std::string& bytes)
 {
-    return document::ReadRegularFile(path, kMaxUserDirFileBytes, bytes);
+    return files::ReadRegularFile(path, kMaxUserDirFileBytes, bytes);
 }
 
 // All or nothing: a file that fails part way adds no entry.
@@ -171,7 +171,7 @@ UserDirResult MigrateUserDirFile(UserDirState& state, const DocsFolder& docs)
         // stays in use.
         std::string bytes;
         if (!newFile || ReadBytes(oldFile, bytes) != FileRead::Read
-            || !document::SaveFileReplacing(*newFile, bytes, {.keepBackup = true}))
+            || !files::SaveFileReplacing(*newFile, bytes, {.keepBackup = true}))
             return UserDirResult::Ok;
         state.m_nUdirLoc = 1;
         state.m_strUserDirFile = newFile->string();
@@ -207,10 +207,10 @@ UserDirResult SaveUserDirectory(UserDirState& state)
     if (!g_bUserDirModified)
         return UserDirResult::Ok;
 
-    const std::optional<fs::path> target = ports::SaveTarget(state.m_strUserDirFile);
+    const std::optional<fs::path> target = files::SaveTarget(state.m_strUserDirFile);
     if (!target)
         return UserDirResult::FileError;
-    const document::FileWriterLock lock(*target);
+    const files::FileWriterLock lock(*target);
     // What the file holds now: another instance may have written it since.
     UserDirList theirs;
     switch (ReadEntries(*target, theirs)) {
@@ -224,8 +224,8 @@ UserDirResult SaveUserDirectory(UserDirState& state)
     }
     // An emptied list is written too, so deleted chords stay deleted.
     UserDirList merged = MergeUserDirLists(state.m_listRead, ours, theirs);
-    const SaveOptions options{.keepBackup = state.m_nUdirLoc != 0, .lockHeld = true};
-    if (!SaveFileReplacing(*target, FormatUserDirFile(merged), options))
+    const files::SaveOptions options{.keepBackup = state.m_nUdirLoc != 0, .lockHeld = true};
+    if (!files::SaveFileReplacing(*target, FormatUserDirFile(merged), options))
         return UserDirResult::FileError;
     state.m_listRead = std::move(merged);
     return UserDirResult::Ok;

@@ -12,9 +12,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "document/file_reader.h"
-#include "document/file_writer.h"
-#include "document/save_target.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
+#include "files/save_target.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +102,7 @@ private:
 std::optional<std::string> ReadSettingsFile(const fs::path& path)
 {
     std::string bytes;
-    if (document::ReadRegularFile(path, platform::kMaxSettingsFileBytes, bytes) == document::FileRead::Refused)
+    if (files::ReadRegularFile(path, platform::kMaxSettingsFileBytes, bytes) == files::FileRead::Refused)
         return std::nullopt;
     return bytes;
 }
@@ -179,13 +179,13 @@ bool QtSettingsStore::Flush()
 {
     if (m_pending.isEmpty())
         return true;
-    const std::optional<fs::path> target = ports::SaveTarget(FsPath(m_path));
+    const std::optional<fs::path> target = files::SaveTarget(FsPath(m_path));
     if (!target)
         return false;
     std::error_code ignored;
     fs::create_directories(target->parent_path(), ignored);
     // Between reading the file and replacing it no other instance writes it.
-    const document::FileWriterLock lock(*target);
+    const files::FileWriterLock lock(*target);
     if (!lock.Held())
         return false;
     // What the file holds now: another instance may have written it since.
@@ -207,7 +207,7 @@ bool QtSettingsStore::Flush()
         if (Text(values.value(it.key())) != Text(it.value()))
             return false;
     }
-    if (!document::SaveFileReplacing(*target, *bytes, {.lockHeld = true}))
+    if (!files::SaveFileReplacing(*target, *bytes, {.lockHeld = true}))
         return false;
     m_values = values;
     m_pending.clear();

@@ -18,7 +18,7 @@
 
 #include "document/html_page.h"
 #include "document/user_dir_file.h"
-#include "tests/document/disk_calls_scope.h"
+#include "tests/support/disk_calls_scope.h"
 #include "tests/document/doc_fixture.h"
 #include "tests/support/special_files.h"
 
@@ -190,7 +190,7 @@ TEST_P(SavedFiles, ASecondWriterWaitsForTheFirst)
 
 // The system calls of a save, in order, with the names they were given.
 struct DiskLog {
-    static inline document::DiskCalls system;
+    static inline files::DiskCalls system;
     static inline std::map<int, std::string> opened;
     static inline std::vector<std::string> calls;
     static inline std::string lockAtRename;
@@ -228,7 +228,7 @@ TEST_P(SavedFiles, TheNewFileReachesTheDiskBeforeItIsRenamedIntoPlace)
     DiskLog::opened.clear();
     DiskLog::calls.clear();
     DiskLog::lock = dir / "saved.lock";
-    document::Disk() = {DiskLog::Open, DiskLog::Fsync, DiskLog::Rename};
+    files::Disk() = {DiskLog::Open, DiskLog::Fsync, DiskLog::Rename};
 
     ASSERT_TRUE(Save(saved));
     EXPECT_EQ(Read(saved), Expected());

@@ -1,4 +1,4 @@
-#include "document/disk_calls.h"
+#include "files/disk_calls.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@ int OpenPath(const char* path, int flags, mode_t mode)
 
 }  // namespace
 
-namespace document {
+namespace files {
 
 DiskCalls& Disk()
 {
@@ -22,4 +22,4 @@ DiskCalls& Disk()
     return calls;
 }
 
-}  // namespace document
+}  // namespace files

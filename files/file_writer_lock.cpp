@@ -9,8 +9,8 @@
 #include <system_error>
 #include <thread>
 
-#include "document/file_reader.h"
-#include "document/file_writer.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +59,7 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 }  // namespace
 
-namespace document {
+namespace files {
 
 FileWriterLock::FileWriterLock(const fs::path& target) : m_path(target)
 {
@@ -124,4 +124,4 @@ FileWriterLock::Attempt FileWriterLock::Take()
     return Attempt::Again;
 }
 
-}  // namespace document
+}  // namespace files

@@ -1,7 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
-namespace document {
+namespace files {
 
 // The system calls by which the program's files are opened and its saves
 // reach the disk. Tests put recording or meddling ones in their place.
@@ -14,4 +14,4 @@ struct DiskCalls {
 // The calls in use; the system's own unless a test changed them.
 DiskCalls& Disk();
 
-}  // namespace document
+}  // namespace files

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "document/file_reader.h"
-#include "document/file_writer.h"
-#include "tests/document/disk_calls_scope.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
+#include "tests/support/disk_calls_scope.h"
 #include "tests/support/special_files.h"
 
 namespace fs = std::filesystem;
@@ -102,7 +102,7 @@ struct FileReaderTest : ::testing::Test {
     int cases = 0;
     DiskCallsScope scope;
     static inline fs::path s_swapAt, s_swapFrom;
-    static inline document::DiskCalls s_system;
+    static inline files::DiskCalls s_system;
 };
 
 TEST_F(FileReaderTest, OnlyARegularFileWithinTheLimitIsRead)
@@ -112,31 +112,31 @@ TEST_F(FileReaderTest, OnlyARegularFileWithinTheLimitIsRead)
         const char* label;
         Standing standing;
         std::string bytes;
-        document::FileRead read;
+        files::FileRead read;
     };
     const std::vector<Row> rows = {
-        {"a regular file", kRegular, "some\r\nbytes", document::FileRead::Read},
-        {"a link to a regular file", kLinkToRegular, "linked", document::FileRead::Read},
-        {"a file of the limit", kRegular, std::string(kLimit, 'x'), document::FileRead::Read},
-        {"a file over the limit", kRegular, std::string(kLimit + 1, 'x'), document::FileRead::Refused},
-        {"a pipe", Named(SpecialFile::Fifo), "", document::FileRead::Refused},
-        {"a link to a pipe", LinkTo(SpecialFile::Fifo), "", document::FileRead::Refused},
-        {"a device like /dev/zero", Named(SpecialFile::ZeroDevice), "", document::FileRead::Refused},
+        {"a regular file", kRegular, "some\r\nbytes", files::FileRead::Read},
+        {"a link to a regular file", kLinkToRegular, "linked", files::FileRead::Read},
+        {"a file of the limit", kRegular, std::string(kLimit, 'x'), files::FileRead::Read},
+        {"a file over the limit", kRegular, std::string(kLimit + 1, 'x'), files::FileRead::Refused},
+        {"a pipe", Named(SpecialFile::Fifo), "", files::FileRead::Refused},
+        {"a link to a pipe", LinkTo(SpecialFile::Fifo), "", files::FileRead::Refused},
+        {"a device like /dev/zero", Named(SpecialFile::ZeroDevice), "", files::FileRead::Refused},
         {"a link to a device like /dev/zero", LinkTo(SpecialFile::ZeroDevice), "",
-         document::FileRead::Refused},
-        {"a device like /dev/null", Named(SpecialFile::NullDevice), "", document::FileRead::Refused},
-        {"a folder", Named(SpecialFile::Folder), "", document::FileRead::Refused},
-        {"a link to a folder", LinkTo(SpecialFile::Folder), "", document::FileRead::Refused},
-        {"a loop of links", Named(SpecialFile::LinkLoop), "", document::FileRead::Refused},
+         files::FileRead::Refused},
+        {"a device like /dev/null", Named(SpecialFile::NullDevice), "", files::FileRead::Refused},
+        {"a folder", Named(SpecialFile::Folder), "", files::FileRead::Refused},
+        {"a link to a folder", LinkTo(SpecialFile::Folder), "", files::FileRead::Refused},
+        {"a loop of links", Named(SpecialFile::LinkLoop), "", files::FileRead::Refused},
         {"a link swapped for a link to a pipe", SwappedFor(SpecialFile::Fifo), "regular",
-         document::FileRead::Refused},
+         files::FileRead::Refused},
         {"a link swapped for a link to a device like /dev/null", SwappedFor(SpecialFile::NullDevice), "regular",
-         document::FileRead::Refused},
+         files::FileRead::Refused},
         {"a link swapped for a link to a folder", SwappedFor(SpecialFile::Folder), "regular",
-         document::FileRead::Refused},
+         files::FileRead::Refused},
     };
     s_system = scope.System();
-    document::Disk().open = SwappingOpen;
+    files::Disk().open = SwappingOpen;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         const std::optional<fs::path> path = Make(row.standing, row.bytes, fs::perms::owner_read);
@@ -146,8 +146,8 @@ TEST_F(FileReaderTest, OnlyARegularFileWithinTheLimitIsRead)
         if (row.standing.special == SpecialFile::Fifo)
             watch.emplace(fs::path(*path).parent_path() / "target");
         std::string bytes = "left over";
-        EXPECT_EQ(document::ReadRegularFile(*path, kLimit, bytes), row.read);
-        EXPECT_EQ(bytes, row.read == document::FileRead::Read ? row.bytes : "");
+        EXPECT_EQ(files::ReadRegularFile(*path, kLimit, bytes), row.read);
+        EXPECT_EQ(bytes, row.read == files::FileRead::Read ? row.bytes : "");
         if (watch) {
             EXPECT_FALSE(watch->Opened()) << "the pipe was opened";
         }
@@ -157,9 +157,9 @@ TEST_F(FileReaderTest, OnlyARegularFileWithinTheLimitIsRead)
 TEST_F(FileReaderTest, NothingThereIsMissing)
 {
     std::string bytes = "left over";
-    EXPECT_EQ(document::ReadRegularFile(dir / "absent", 16, bytes), document::FileRead::Missing);
+    EXPECT_EQ(files::ReadRegularFile(dir / "absent", 16, bytes), files::FileRead::Missing);
     fs::create_symlink("nowhere", dir / "dangling");
-    EXPECT_EQ(document::ReadRegularFile(dir / "dangling", 16, bytes), document::FileRead::Missing);
+    EXPECT_EQ(files::ReadRegularFile(dir / "dangling", 16, bytes), files::FileRead::Missing);
     EXPECT_EQ(bytes, "");
 }
 
@@ -187,7 +187,7 @@ TEST_F(FileReaderTest, UserMayWriteOnlyARegularFileWithAWriteBit)
         {"a link swapped for a link to a pipe", SwappedFor(SpecialFile::Fifo), kReadWrite, false},
     };
     s_system = scope.System();
-    document::Disk().open = SwappingOpen;
+    files::Disk().open = SwappingOpen;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         const std::optional<fs::path> path = Make(row.standing, "kept", row.mode);
@@ -196,7 +196,7 @@ TEST_F(FileReaderTest, UserMayWriteOnlyARegularFileWithAWriteBit)
         std::optional<testsupport::FifoOpenWatch> watch;
         if (row.standing.special == SpecialFile::Fifo)
             watch.emplace(*path);
-        EXPECT_EQ(document::UserMayWrite(*path), row.mayWrite);
+        EXPECT_EQ(files::UserMayWrite(*path), row.mayWrite);
         if (watch) {
             EXPECT_FALSE(watch->Opened()) << "the pipe was opened";
         }
@@ -206,7 +206,7 @@ TEST_F(FileReaderTest, UserMayWriteOnlyARegularFileWithAWriteBit)
             EXPECT_EQ(fs::file_size(target), 4u);
         }
     }
-    EXPECT_FALSE(document::UserMayWrite(dir / "absent"));
+    EXPECT_FALSE(files::UserMayWrite(dir / "absent"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace document {
+namespace files {
 
 // A lock, or a file of a save, older than this was left by a writer that
 // died: no save takes so long.
@@ -46,7 +46,7 @@ struct SaveOptions {
 // place, so the file never goes missing or half written, not even at a power
 // cut, and a failed write leaves the old one. A symbolic link stays and the
 // regular file it leads to is rewritten; a device, a pipe, a folder or a link
-// to one is left alone (ports::SaveTarget), as is a file without a write
+// to one is left alone (SaveTarget), as is a file without a write
 // permission bit. The file keeps its mode. Files that earlier saves of it
 // left behind when they were cut off are removed. False when nothing was
 // written.
@@ -56,4 +56,4 @@ bool SaveFileReplacing(const std::filesystem::path& path, const std::string& byt
 // which is honoured even for the superuser, and it opens for writing.
 bool UserMayWrite(const std::filesystem::path& file);
 
-}  // namespace document
+}  // namespace files

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace document {
+namespace files {
 
 // A regular file opened without waiting: a pipe, a device, a folder or a
 // loop of links, named or linked to, is never opened for use. Whatever the
@@ -42,4 +42,4 @@ enum class FileRead {
 // when it holds at most `maxBytes` bytes. Anything else is refused unread.
 FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes);
 
-}  // namespace document
+}  // namespace files

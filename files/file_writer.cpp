@@ -1,4 +1,4 @@
-#include "document/file_writer.h"
+#include "files/file_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <random>
 #include <system_error>
 
-#include "document/disk_calls.h"
-#include "document/file_reader.h"
-#include "document/save_target.h"
+#include "files/disk_calls.h"
+#include "files/file_reader.h"
+#include "files/save_target.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +74,7 @@ void RemoveLeftovers(const fs::path& target)
             || it->is_symlink(ignored))
             continue;
         const fs::file_time_type written = fs::last_write_time(it->path(), ignored);
-        if (!ignored && fs::file_time_type::clock::now() - written > document::kStaleLock)
+        if (!ignored && fs::file_time_type::clock::now() - written > files::kStaleLock)
             fs::remove(it->path(), ignored);
     }
 }
@@ -101,13 +101,13 @@ fs::path WriteNewFile(const fs::path& target, const std::string& bytes)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const fs::path temp = UniqueName(target, kTempSuffix);
-        const int fd = document::Disk().open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = files::Disk().open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return {};
         }
-        const bool written = WriteAll(fd, bytes) && document::Disk().fsync(fd) == 0;
+        const bool written = WriteAll(fd, bytes) && files::Disk().fsync(fd) == 0;
         if (::close(fd) == 0 && written)
             return temp;
         std::error_code ignored;
@@ -121,16 +121,16 @@ fs::path WriteNewFile(const fs::path& target, const std::string& bytes)
 void SyncFolderOf(const fs::path& file)
 {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int fd = document::Disk().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd = files::Disk().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return;
-    document::Disk().fsync(fd);
+    files::Disk().fsync(fd);
     ::close(fd);
 }
 
 bool Rename(const fs::path& from, const fs::path& to)
 {
-    return document::Disk().rename(from.c_str(), to.c_str()) == 0;
+    return files::Disk().rename(from.c_str(), to.c_str()) == 0;
 }
 
 // Keeps `target` as target + "!" while `target` stays in place: a hard link
@@ -161,7 +161,7 @@ bool ReplaceTarget(const fs::path& target, const std::string& bytes, bool keepBa
     std::error_code ec;
     const fs::file_status old = fs::symlink_status(target, ec);
     const bool exists = old.type() == fs::file_type::regular;
-    if (exists && !document::UserMayWrite(target))
+    if (exists && !files::UserMayWrite(target))
         return false;
     if (!exists && old.type() != fs::file_type::not_found)
         return false;  // became something else since it was looked at
@@ -184,7 +184,7 @@ bool ReplaceTarget(const fs::path& target, const std::string& bytes, bool keepBa
 
 }  // namespace
 
-namespace document {
+namespace files {
 
 bool UserMayWrite(const fs::path& file)
 {
@@ -195,7 +195,7 @@ bool UserMayWrite(const fs::path& file)
 
 bool SaveFileReplacing(const fs::path& path, const std::string& bytes, SaveOptions options)
 {
-    const std::optional<fs::path> target = ports::SaveTarget(path);
+    const std::optional<fs::path> target = SaveTarget(path);
     if (!target)
         return false;
     std::optional<FileWriterLock> lock;
@@ -205,4 +205,4 @@ bool SaveFileReplacing(const fs::path& path, const std::string& bytes, SaveOptio
     return ReplaceTarget(*target, bytes, options.keepBackup);
 }
 
-}  // namespace document
+}  // namespace files

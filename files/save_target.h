@@ -3,7 +3,7 @@
 #include <optional>
 #include <system_error>
 
-namespace ports {
+namespace files {
 
 // Where a save to `path` may write: the file at the end of its symbolic
 // links, when that is a regular file or is not there yet. A device, a pipe,
@@ -34,4 +34,4 @@ inline std::optional<std::filesystem::path> SaveTarget(std::filesystem::path pat
     return std::nullopt;
 }
 
-}  // namespace ports
+}  // namespace files

@@ -1,15 +1,15 @@
-#include "document/file_reader.h"
+#include "files/file_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "document/disk_calls.h"
+#include "files/disk_calls.h"
 
 namespace fs = std::filesystem;
 
-namespace document {
+namespace files {
 
 RegularFile::RegularFile(const fs::path& path, int flags)
 {
@@ -87,4 +87,4 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::str
     return FileRead::Read;
 }
 
-}  // namespace document
+}  // namespace files
