@@ -14,11 +14,11 @@
 #include "app/main_frame.h"
 #include "app/screen_port.h"
 #include "app/version.h"
-#include "dialogs/options/options_sheet.h"
-#include "dialogs/pad_attributes/pad_attributes_dialog.h"
-#include "dialogs/search/search_dialogs.h"
-#include "dialogs/size_language/size_language_dialogs.h"
-#include "dialogs/user_directory/user_directory_dialogs.h"
+#include "dialogs/options/options_dialog_port_adapter.h"
+#include "dialogs/pad_attributes/pad_attributes_dialog_port_adapter.h"
+#include "dialogs/search/search_dialog_port_adapter.h"
+#include "dialogs/size_language/size_language_dialog_port_adapter.h"
+#include "dialogs/user_directory/user_directory_dialog_port_adapter.h"
 #include "document/command_ids.h"
 #include "document/kvwin_doc.h"
 #include "document/screen_metrics.h"
@@ -146,15 +146,15 @@ void CKvwinApp::CreateDocument()
     ports.midi = m_deps.midi;
     ports.screen = m_pScreenPort.get();
     ports.docs = m_deps.docs;
-    m_pSearchDialogs = std::make_unique<dialogs::SearchDialogs>(frame);
+    m_pSearchDialogs = std::make_unique<dialogs::SearchDialogPortAdapter>(frame);
     ports.searchDialogs = m_pSearchDialogs.get();
-    m_pUserDirectoryDialogs = std::make_unique<dialogs::UserDirectoryDialogs>(frame);
+    m_pUserDirectoryDialogs = std::make_unique<dialogs::UserDirectoryDialogPortAdapter>(frame);
     ports.userDirDialogs = m_pUserDirectoryDialogs.get();
-    m_pOptionsDialogs = std::make_unique<dialogs::OptionsDialogs>(frame);
+    m_pOptionsDialogs = std::make_unique<dialogs::OptionsDialogPortAdapter>(frame);
     ports.optionsDialogs = m_pOptionsDialogs.get();
-    m_pSizeLanguageDialogs = std::make_unique<dialogs::SizeLanguageDialogs>(frame);
+    m_pSizeLanguageDialogs = std::make_unique<dialogs::SizeLanguageDialogPortAdapter>(frame);
     ports.sizeLanguageDialogs = m_pSizeLanguageDialogs.get();
-    m_pPadAttributesDialogs = std::make_unique<dialogs::PadAttributesDialogs>(frame);
+    m_pPadAttributesDialogs = std::make_unique<dialogs::PadAttributesDialogPortAdapter>(frame);
     ports.padAttributes = m_pPadAttributesDialogs.get();
     m_pFileDialogs = std::make_unique<platform::QtFileDialogs>(frame);
     ports.fileDialogs = m_pFileDialogs.get();

@@ -27,11 +27,11 @@ class PrintDriver;
 class QtFileDialogs;
 }
 namespace dialogs {
-class OptionsDialogs;
-class SearchDialogs;
-class UserDirectoryDialogs;
-class SizeLanguageDialogs;
-class PadAttributesDialogs;
+class OptionsDialogPortAdapter;
+class SearchDialogPortAdapter;
+class UserDirectoryDialogPortAdapter;
+class SizeLanguageDialogPortAdapter;
+class PadAttributesDialogPortAdapter;
 }
 
 // The application object: starts the program, owns the document, the main
@@ -120,11 +120,11 @@ private:
     CKvwinView* m_pView = nullptr;  // owned by the frame
     std::unique_ptr<CFrameUiPort> m_pUiPort;
     std::unique_ptr<CScreenPort> m_pScreenPort;
-    std::unique_ptr<dialogs::SearchDialogs> m_pSearchDialogs;
-    std::unique_ptr<dialogs::UserDirectoryDialogs> m_pUserDirectoryDialogs;
-    std::unique_ptr<dialogs::OptionsDialogs> m_pOptionsDialogs;
-    std::unique_ptr<dialogs::SizeLanguageDialogs> m_pSizeLanguageDialogs;
-    std::unique_ptr<dialogs::PadAttributesDialogs> m_pPadAttributesDialogs;
+    std::unique_ptr<dialogs::SearchDialogPortAdapter> m_pSearchDialogs;
+    std::unique_ptr<dialogs::UserDirectoryDialogPortAdapter> m_pUserDirectoryDialogs;
+    std::unique_ptr<dialogs::OptionsDialogPortAdapter> m_pOptionsDialogs;
+    std::unique_ptr<dialogs::SizeLanguageDialogPortAdapter> m_pSizeLanguageDialogs;
+    std::unique_ptr<dialogs::PadAttributesDialogPortAdapter> m_pPadAttributesDialogs;
     std::unique_ptr<platform::QtFileDialogs> m_pFileDialogs;
     std::unique_ptr<CKvwinDoc> m_pDocument;
     engine::WordTableErrorSink m_previousWordTableSink;

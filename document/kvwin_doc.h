@@ -8,7 +8,7 @@
 #include "document/display_sizes.h"
 #include "document/geometry.h"
 #include "document/ports.h"
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 #include "engine/defaults.h"
 #include "engine/pitch.h"
 #include "engine/udir.h"
@@ -21,7 +21,7 @@ namespace ports {
 class SearchDialogPort;
 class OptionsDialogPort;
 class FileDialogPort;
-class UserDirDialogPort;
+class UserDirectoryDialogPort;
 struct OptionsPreset;
 struct OptionsValues;
 struct ScratchPadOptions;
@@ -128,7 +128,7 @@ public:
         ports::SearchDialogPort* searchDialogs = nullptr;
         ports::OptionsDialogPort* optionsDialogs = nullptr;
         ports::FileDialogPort* fileDialogs = nullptr;
-        ports::UserDirDialogPort* userDirDialogs = nullptr;
+        ports::UserDirectoryDialogPort* userDirDialogs = nullptr;
         ports::SizeLanguageDialogPort* sizeLanguageDialogs = nullptr;
         ports::PadAttributesDialogPort* padAttributes = nullptr;
     };

@@ -56,12 +56,4 @@ bool OptionsSheet::OnApplyNow()
     return true;
 }
 
-ports::OptionsResult OptionsDialogs::RunOptionsSheet(const ports::OptionsPreset& preset,
-                                                     const std::function<void(const ports::OptionsValues&)>& applyNow)
-{
-    OptionsSheet sheet(preset, applyNow, m_parent);
-    const int result = sheet.DoModal();
-    return sheet.Result(result);
-}
-
 }  // namespace dialogs

@@ -37,16 +37,4 @@ private:
     ApplyNow m_applyNow;
 };
 
-// The document's way to the Options sheet, run modally over parent.
-class OptionsDialogs : public ports::OptionsDialogPort {
-public:
-    explicit OptionsDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
-
-    ports::OptionsResult RunOptionsSheet(const ports::OptionsPreset& preset,
-                                         const std::function<void(const ports::OptionsValues&)>& applyNow) override;
-
-private:
-    QWidget* m_parent;
-};
-
 }  // namespace dialogs

@@ -211,14 +211,4 @@ void PadAttributesDialog::PaintTemplate(QPainter& painter, const QSize& area)
         painter.drawLine(w * kPadGridColumns.front() / tw, h * v / th, w * kPadGridColumns.back() / tw, h * v / th);
 }
 
-ports::PadAttributesResult PadAttributesDialogs::RunPadChordAttributes(const ports::PadAttributesPreset& preset)
-{
-    PadAttributesDialog dialog(preset, m_parent);
-    ports::PadAttributesResult result;
-    result.ok = dialog.DoModal() == QDialog::Accepted;
-    if (result.ok)
-        result.values = dialog.Values();
-    return result;
-}
-
 }  // namespace dialogs

@@ -47,14 +47,4 @@ private:
     bool m_bInitialised = false;
 };
 
-// The view's way to the dialog.
-class PadAttributesDialogs : public ports::PadAttributesDialogPort {
-public:
-    explicit PadAttributesDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
-    ports::PadAttributesResult RunPadChordAttributes(const ports::PadAttributesPreset& preset) override;
-
-private:
-    QWidget* m_parent;
-};
-
 }  // namespace dialogs

@@ -1,5 +1,4 @@
 #pragma once
-#include "document/size_language_dialog_port.h"
 #include "platform/template_dialog.h"
 
 class QWidget;
@@ -28,18 +27,6 @@ public:
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-};
-
-// The two dialogs, run modally over parent.
-class SizeLanguageDialogs : public ports::SizeLanguageDialogPort {
-public:
-    explicit SizeLanguageDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
-
-    ports::SizeDialogResult RunSizeDialog(int chordsPerRow) override;
-    ports::LanguageDialogResult RunLanguageDialog(int german) override;
-
-private:
-    QWidget* m_parent;
 };
 
 }  // namespace dialogs

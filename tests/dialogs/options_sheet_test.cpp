@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "dialogs/options/options_dialog_port_adapter.h"
 #include "dialogs/options/options_sheet.h"
 #include "dialogs/options/options_templates.h"
 #include "document/options_dialog_port.h"
@@ -69,7 +70,7 @@ struct OptionsSheetTest : DocFixture {
         return captions;
     }
 
-    dialogs::OptionsDialogs port;
+    dialogs::OptionsDialogPortAdapter port;
     platform::ScriptedDialogRunner runner;
     platform::ScopedDialogRunner scope{runner};
 };

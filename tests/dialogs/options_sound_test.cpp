@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "dialogs/options/options_dialog_port_adapter.h"
 #include "dialogs/options/options_sheet.h"
 #include "dialogs/options/options_templates.h"
 #include "document/kvwin_doc.h"
@@ -34,7 +35,7 @@ struct RecordedDocument : kvmidi::RecordingOutput {
     std::unique_ptr<OutputPort> port;
     FakeUi ui;
     PersistentSettings frame;
-    OptionsDialogs optionsDialogs;
+    OptionsDialogPortAdapter optionsDialogs;
     std::unique_ptr<CKvwinDoc> doc;
 
     RecordedDocument()

@@ -15,6 +15,7 @@
 #include <QValidator>
 
 #include "dialogs/pad_attributes/pad_attributes_dialog.h"
+#include "dialogs/pad_attributes/pad_attributes_dialog_port_adapter.h"
 #include "dialogs/pad_attributes/pad_attributes_templates.h"
 #include "engine/word_table.h"
 #include "platform/template_builder.h"
@@ -82,7 +83,7 @@ struct PadAttributesDialogTest : DocFixture {
 
     platform::ScriptedDialogRunner runner;
     platform::ScopedDialogRunner scope{runner};
-    PadAttributesDialogs port;
+    PadAttributesDialogPortAdapter port;
 };
 
 TEST_F(PadAttributesDialogTest, OpensOnTheChordAndCancelReturnsNothing)

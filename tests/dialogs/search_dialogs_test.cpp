@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "dialogs/search/chord_directory_dialog.h"
-#include "dialogs/search/search_dialogs.h"
+#include "dialogs/search/search_dialog_port_adapter.h"
 #include "dialogs/search/search_sheet.h"
 #include "dialogs/search/search_templates.h"
 #include "dialogs/user_directory/add_user_chord_dialog.h"
@@ -89,7 +89,7 @@ struct SearchDialogsTest : DocFixture {
 
     platform::ScriptedDialogRunner runner;
     platform::ScopedDialogRunner scope{runner};
-    SearchDialogs port;
+    SearchDialogPortAdapter port;
 };
 
 TEST_F(SearchDialogsTest, TickingCEAndGOnTheNotesPageFindsCMajor)

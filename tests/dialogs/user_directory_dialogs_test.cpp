@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/user_directory/user_directory_dialogs.h"
+#include "dialogs/user_directory/user_directory_dialog_port_adapter.h"
 #include "dialogs/user_directory/user_directory_templates.h"
 #include "engine/chord_names.h"
 #include "platform/dialog.h"
@@ -91,7 +91,7 @@ struct UserDirectoryDialogsTest : DocFixture {
 
     platform::ScriptedDialogRunner runner;
     platform::ScopedDialogRunner scope{runner};
-    UserDirectoryDialogs port;
+    UserDirectoryDialogPortAdapter port;
 };
 
 TEST_F(UserDirectoryDialogsTest, AnAddedChordIsSelectedShownAndSearched)

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "document/html_page.h"
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 #include "tests/support/disk_calls_scope.h"
 #include "tests/document/doc_fixture.h"
 #include "tests/support/special_files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 #include "fuzz/quiet_ports.h"
 
 namespace {

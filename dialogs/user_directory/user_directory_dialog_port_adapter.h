@@ -1,14 +1,14 @@
 #pragma once
-#include "document/user_dir_dialog_port.h"
+#include "document/user_directory_dialog_port.h"
 
 class QWidget;
 
 namespace dialogs {
 
 // The User Directory's dialogs, run modally over parent.
-class UserDirectoryDialogs : public ports::UserDirDialogPort {
+class UserDirectoryDialogPortAdapter : public ports::UserDirectoryDialogPort {
 public:
-    explicit UserDirectoryDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit UserDirectoryDialogPortAdapter(QWidget* parent = nullptr) : m_parent(parent) {}
 
     ports::UserDirectoryResult RunUserDirectory(UserDirList& userDir) override;
     ports::UserChordResult RunAddUserChord(const ports::UserChordPreset& preset) override;

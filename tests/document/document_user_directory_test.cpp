@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 #include "tests/document/doc_fixture.h"
 
 namespace {

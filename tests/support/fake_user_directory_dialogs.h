@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "document/user_dir_dialog_port.h"
+#include "document/user_directory_dialog_port.h"
 
-struct FakeUserDirDialogs : ports::UserDirDialogPort {
+struct FakeUserDirectoryDialogs : ports::UserDirectoryDialogPort {
     ports::UserDirectoryResult directoryResult;
     // Runs while the list dialog is open, on the document's list.
     std::function<void(UserDirList&)> whileDirectoryOpen;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "document/text_decoding.h"
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/special_files.h"
 

@@ -1,7 +1,7 @@
 // Where the document keeps its User Directory file.
 #include "document/docs_folder.h"
 #include "document/kvwin_doc.h"
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 
 namespace {
 

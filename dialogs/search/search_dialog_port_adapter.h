@@ -6,9 +6,9 @@ class QWidget;
 namespace dialogs {
 
 // The search commands' dialogs, run modally over parent.
-class SearchDialogs : public ports::SearchDialogPort {
+class SearchDialogPortAdapter : public ports::SearchDialogPort {
 public:
-    explicit SearchDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit SearchDialogPortAdapter(QWidget* parent = nullptr) : m_parent(parent) {}
 
     ports::SearchSheetResult RunSearchSheet(const ports::SearchSheetPreset& preset, UserDirList& userDir) override;
     ports::ChordDirectoryResult RunChordDirectory(const ports::ChordDirectoryPreset& preset) override;

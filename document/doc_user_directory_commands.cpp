@@ -1,10 +1,10 @@
 // The commands that search and add to the User Directory.
 #include "document/kvwin_doc.h"
-#include "document/user_dir_dialog_port.h"
+#include "document/user_directory_dialog_port.h"
 
 void CKvwinDoc::OnSearchUserDirectory()
 {
-    ports::UserDirDialogPort* dialogs = m_ports.userDirDialogs;
+    ports::UserDirectoryDialogPort* dialogs = m_ports.userDirDialogs;
     if (!dialogs)
         return;
     const ports::UserDirectoryResult result = dialogs->RunUserDirectory(m_listUserDir);
@@ -16,7 +16,7 @@ void CKvwinDoc::OnSearchUserDirectory()
 
 void CKvwinDoc::AddChordToUserDirectory()
 {
-    ports::UserDirDialogPort* dialogs = m_ports.userDirDialogs;
+    ports::UserDirectoryDialogPort* dialogs = m_ports.userDirDialogs;
     if (!dialogs)
         return;
     ports::UserChordPreset preset;

@@ -30,9 +30,9 @@ struct UserDirectoryResult {
     FlatSpellingFlags flags = 0;
 };
 
-class UserDirDialogPort {
+class UserDirectoryDialogPort {
 public:
-    virtual ~UserDirDialogPort() = default;
+    virtual ~UserDirectoryDialogPort() = default;
     // The list dialog adds, modifies and deletes entries of userDir as the
     // user asks, at once and also when it is cancelled; OK hands back the
     // chosen chord.

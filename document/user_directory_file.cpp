@@ -1,4 +1,4 @@
-#include "document/user_dir_file.h"
+#include "document/user_directory_file.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 #include "document/html_page.h"
 #include "engine/chord_names.h"
 #include "tests/document/doc_fixture.h"
-#include "tests/support/fake_user_dir_dialogs.h"
+#include "tests/support/fake_user_directory_dialogs.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct UserDirCommands : DocFixture {
         ASSERT_EQ(doc->m_strChordTitle, kNoChordIdFound);
     }
 
-    FakeUserDirDialogs dialogs;
+    FakeUserDirectoryDialogs dialogs;
 };
 
 TEST_F(UserDirCommands, TheChosenChordIsSearchedInItsSpellingAndRemembered)
