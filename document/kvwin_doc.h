@@ -255,7 +255,8 @@ public:
 
     std::uint16_t Exp() const;
     void SetExp(std::uint16_t exp);
-    PersistentSettings* MainFrame() const { return m_pMainFrame; }
+    // The settings the main window keeps, once start-up has run.
+    PersistentSettings* StoredSettings() const { return m_pMainFrame; }
     Ports& GetPorts() { return m_ports; }
 
     // --- state, shared with the view, the painters and the dialogs ---

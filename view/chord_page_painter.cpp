@@ -83,9 +83,9 @@ public:
           m_bPad(context.doc.m_bScratchPadMode),
           m_bPrinting(context.IsPrintingPage())
     {
-        const PersistentSettings* frame = m_doc.MainFrame();
-        m_bPageTitle = frame == nullptr || frame->m_nPgtitle != 0;
-        m_bTitleTop = frame == nullptr || frame->m_nChtitleTop != 0;
+        const PersistentSettings* settings = m_doc.StoredSettings();
+        m_bPageTitle = settings == nullptr || settings->m_nPgtitle != 0;
+        m_bTitleTop = settings == nullptr || settings->m_nChtitleTop != 0;
         MakeFonts();
     }
 

@@ -94,8 +94,8 @@ void CKvwinView::OnInitialUpdate(view::ViewFaces& frameFaces, const FontCatalog*
 void CKvwinView::OnUpdate()
 {
     viewport()->update();
-    const PersistentSettings* frame = m_doc.MainFrame();
-    const bool titleTop = frame == nullptr || frame->m_nChtitleTop != 0;
+    const PersistentSettings* settings = m_doc.StoredSettings();
+    const bool titleTop = settings == nullptr || settings->m_nChtitleTop != 0;
     const Size extent = view::ScrollExtent(m_doc, titleTop);
     Rect scaled{0, 0, extent.cx, extent.cy};
     m_dpi.SetScaling(!m_doc.m_bPrinting);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,20 @@ public:
 
     // Scratch Pad editing on the marked block.
     enum class PadOperation { Copy = 0, Cut = 1, FindChordToEdit = 2, BuildDragList = 3 };
-    // The first wholly marked chord's index on the page; -1 when none is
-    // (or the Scratch Pad is empty, or nothing was found to copy); -2 when a
-    // copy finds the Scratch Pad full.
-    int ScratchPadOperation(PadOperation type);
+    enum class PadOutcome {
+        Done,
+        // No chord is wholly marked, the Scratch Pad is empty, or a copy
+        // finds nothing to copy.
+        NoWholeChordMarked,
+        // A copy finds the Scratch Pad full.
+        ScratchPadFull,
+    };
+    struct PadOperationResult {
+        PadOutcome outcome = PadOutcome::NoWholeChordMarked;
+        // Done: the first wholly marked chord's index on the page.
+        int firstCell = -1;
+    };
+    PadOperationResult ScratchPadOperation(PadOperation type);
     void OnEditCopyToScratchPad();
     void OnEditCutFromScratchPad();
     void OnEditAttributesOfScratchPadChord();
@@ -150,6 +161,12 @@ private:
     Point ToLayout(Point client, Point deviceScroll);
     void RemoveMark();
     void DropDraggedChords(Point client);
+    // The steps of ScratchPadOperation.
+    std::optional<PadOutcome> RefusePadOperation(PadOperation type) const;
+    std::vector<int> WhollyMarkedChords(PadOperation type);
+    void CopyCellsToScratchPad(const std::vector<int>& cells);
+    void CutCellsFromScratchPad(const std::vector<int>& cells);
+    void AppendRunToDragList(const std::vector<int>& cells);
     void RunCommand(int id);
     int RunMenu(const std::vector<MenuItem>& items, QPoint global);
 

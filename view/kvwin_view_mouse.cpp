@@ -122,7 +122,7 @@ void CKvwinView::OnLButtonUp(Point client)
 void CKvwinView::DropDraggedChords(Point client)
 {
     int index = -1;
-    if (ScratchPadOperation(PadOperation::BuildDragList) >= 0) {
+    if (ScratchPadOperation(PadOperation::BuildDragList).outcome == PadOutcome::Done) {
         std::uint8_t start = view::kDropMarker;
         index = HitTestChord(client, start, false);
     }

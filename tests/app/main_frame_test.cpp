@@ -119,7 +119,7 @@ TEST_F(MainFrameTest, ChoosingInTheSizeBoxResizesTheDocument)
     emit box->activated(0);
     EXPECT_EQ(Doc().m_nScale, 80);
     EXPECT_EQ(Doc().m_nChordsPerPage, 9);
-    EXPECT_EQ((Doc().MainFrame()->m_wExp >> 1) & 3, 3);
+    EXPECT_EQ((Doc().StoredSettings()->m_wExp >> 1) & 3, 3);
 }
 
 TEST_F(MainFrameTest, TheStatusBarHasTitleTuningAndKeyPanes)

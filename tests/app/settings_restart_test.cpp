@@ -94,7 +94,7 @@ TEST_F(SettingsRestartTest, ClosingFirstWritesBackThenSavesThenEmptiesTheDocumen
     Doc().m_nVelocity = 90;
     midi.calls.clear();
     Frame().close();
-    EXPECT_EQ(Doc().MainFrame()->m_nVel, 90);
+    EXPECT_EQ(Doc().StoredSettings()->m_nVel, 90);
     ASSERT_FALSE(midi.calls.empty());
     EXPECT_EQ(midi.calls.back().op, "close");
     platform::QtSettingsStore store(IniPath());
