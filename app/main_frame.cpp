@@ -164,13 +164,13 @@ void CMainFrame::CreateMenus()
 
 bool CMainFrame::CreateToolBar(const res::ToolbarMetrics& metrics, qreal devicePixelRatio)
 {
-    m_wndToolBar = new CKvwinBar(m_commands, metrics, devicePixelRatio, this);
-    if (!m_wndToolBar->m_wndSizeCombo)
+    auto* bar = new CKvwinBar(m_commands, metrics, devicePixelRatio, this);
+    if (!bar->m_wndSizeCombo)
         return false;
+    m_wndToolBar = bar;
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     // The View menu's Toolbar command is the one way to show and hide it.
     m_wndToolBar->toggleViewAction()->setVisible(false);
-    m_pToolBar = m_wndToolBar;
     connect(m_wndToolBar->m_wndSizeCombo, &QComboBox::activated, this, [this](int index) {
         if (m_pDocument)
             m_pDocument->OnSelchangeSize(index);
@@ -317,9 +317,9 @@ void CMainFrame::SetTitleText(const std::string& title)
 
 void CMainFrame::SelectSizeCombo(int chordsPerRow)
 {
-    if (!m_pToolBar || !m_pToolBar->m_wndSizeCombo)
+    if (!m_wndToolBar)
         return;
-    QComboBox* box = m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = m_wndToolBar->m_wndSizeCombo;
     const QSignalBlocker blocker(box);
     const int index = box->findText(QString::number(chordsPerRow), Qt::MatchStartsWith);
     if (index >= 0)

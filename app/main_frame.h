@@ -53,13 +53,12 @@ public:
     // The frame's own answer to a help request: where the description is.
     void WinHelp(std::uintptr_t data, unsigned command);
 
-    // Null until the size box exists.
-    CKvwinBar* m_pToolBar = nullptr;
     // The three faces: note names, chord headers, Scratch Pad chord titles.
     std::string m_strNoteFont;
     std::string m_strChordHeaderFont;
     std::string m_strPadTitleFont;
     QStatusBar* m_wndStatusBar = nullptr;
+    // The toolbar with its size box; null until both are made.
     CKvwinBar* m_wndToolBar = nullptr;
 
     static constexpr const char* m_strChordHeaderFontKey = "chdhdr_fnt";

@@ -1,4 +1,3 @@
-// links: app test_support_platform
 // From the start of a new process to the first paint of the main window's
 // view: the program started offscreen on a settings file of its own, each
 // run in a fresh child process. Two starts take turns: one with the real MIDI

@@ -1,4 +1,3 @@
-// links: kvmidi
 // Strums C major many times through the built-in synth rendered offline and
 // reports how far each string's onset lands from its place in the strum.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,3 @@
-// links: kvmidi
 // The built-in synth on a PulseAudio null sink of its own: the process's CPU
 // time while nothing plays, and the time from a note asked for after a quiet
 // spell to its first sound at the sink's monitor. Both for the synth as it

@@ -1,4 +1,3 @@
-// links: view
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,4 +1,3 @@
-// links: engine
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -98,7 +98,7 @@ TEST_F(MainFrameTest, TheToolbarHoldsTheCommandsInSlotOrderAroundTheSizeBox)
 TEST_F(MainFrameTest, TheSizeBoxOffersThreeToSixAndShowsTheStoredSize)
 {
     Start(false);
-    QComboBox* box = Frame().m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     ASSERT_NE(box, nullptr);
     std::vector<std::string> entries;
     for (int i = 0; i < box->count(); ++i)
@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, TheSizeBoxOffersThreeToSixAndShowsTheStoredSize)
 TEST_F(MainFrameTest, ChoosingInTheSizeBoxResizesTheDocument)
 {
     Start();
-    QComboBox* box = Frame().m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     box->setCurrentIndex(0);
     emit box->activated(0);
     EXPECT_EQ(Doc().m_nScale, 80);
@@ -182,7 +182,7 @@ TEST_F(MainFrameTest, PromptsOfTheToolbarLastOnlyWhileThePointerIsOverThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     QStatusBar* bar = Frame().statusBar();
     QLabel* ready = bar->findChild<QLabel*>(QStringLiteral("pane0"));
-    QComboBox* box = Frame().m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     QWidget* clear = Frame().m_wndToolBar->widgetForAction(Frame().Commands().Action(cmd::ViewClear));
     ASSERT_NE(clear, nullptr);
     QWidget* view = Frame().View();

@@ -37,7 +37,7 @@ TEST_F(SettingsRestartTest, AFreshUserGetsTheDefaultWindowAndWritesEverythingAtE
 TEST_F(SettingsRestartTest, SizePlacementAndBarsComeBackAfterARestart)
 {
     Start();
-    QComboBox* box = Frame().m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     box->setCurrentIndex(1);
     emit box->activated(1);
     Frame().setGeometry(120, 90, 640, 480);
@@ -47,7 +47,7 @@ TEST_F(SettingsRestartTest, SizePlacementAndBarsComeBackAfterARestart)
 
     Start();
     EXPECT_EQ(Frame().normalGeometry(), QRect(120, 90, 640, 480));
-    EXPECT_EQ(Frame().m_pToolBar->m_wndSizeCombo->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(Frame().m_wndToolBar->m_wndSizeCombo->currentText(), QStringLiteral("4"));
     EXPECT_EQ(Doc().m_nScale, 60);
     EXPECT_EQ(Doc().m_nChordsPerPage, 16);
     EXPECT_TRUE(Frame().statusBar()->isHidden());

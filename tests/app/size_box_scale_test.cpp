@@ -25,7 +25,7 @@ TEST_F(SizeBoxScale, TheSizeBoxShowsItsWidestEntry)
     Start();
     Frame().show();
     QCoreApplication::processEvents();
-    QComboBox* box = Frame().m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     ASSERT_DOUBLE_EQ(box->devicePixelRatioF(), ExpectedScale());
 
     EXPECT_GE(box->width(), box->sizeHint().width());

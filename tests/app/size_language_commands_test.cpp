@@ -134,7 +134,7 @@ TEST_F(SizeLanguageCommands, TheSizeDialogAndTheToolbarBoxAgreeBothWays)
     Start();
     QCoreApplication::processEvents();  // the command states follow the start
     Search(kCMajor);  // 12 shapes
-    QComboBox* box = Frame().m_pToolBar->m_wndSizeCombo;
+    QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     ASSERT_EQ(box->currentText(), QStringLiteral("6"));
     auto radio = [](platform::Dialog& d, int id) { return platform::Control<QRadioButton>(d, id); };
     const int radios[4] = {dialogs::id::kThreePerRow, dialogs::id::kFourPerRow, dialogs::id::kFivePerRow,
