@@ -26,8 +26,6 @@ CKvwinView::CKvwinView(CKvwinDoc& doc, const ScreenInfo* screen, platform::Print
     : platform::ScrollView(parent), m_doc(doc), m_pPrintDriver(printDriver), m_dpi(screen), m_tracker(viewport())
 {
     viewport()->setAutoFillBackground(false);
-    // The first move after a rubber band commits the mark, button or not.
-    viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
     Rect extent{0, 0, m_doc.m_nPageWidth, m_nScale * 120};

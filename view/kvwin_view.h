@@ -72,7 +72,6 @@ public:
     bool PlayChordAt(Point client);
     void OnLButtonDown(Point client);
     void OnRButtonDown(Point client);
-    void OnMouseMove(Point client);
     void OnLButtonUp(Point client);
     // In the Scratch Pad, just above a chord's frame: edit that chord.
     void OnLButtonDblClk(Point client);
@@ -160,6 +159,8 @@ private:
     // A viewport point plus a device scroll position, in layout units.
     Point ToLayout(Point client, Point deviceScroll);
     void RemoveMark();
+    // The band just ended becomes the marked block, or none when it is too small.
+    void TakeMark();
     void DropDraggedChords(Point client);
     // The steps of ScratchPadOperation.
     std::optional<PadOutcome> RefusePadOperation(PadOperation type) const;

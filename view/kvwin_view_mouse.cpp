@@ -95,15 +95,17 @@ void CKvwinView::OnLButtonDown(Point client)
     }
 }
 
-void CKvwinView::OnMouseMove(Point)
+void CKvwinView::TakeMark()
 {
     if (!m_doc.m_bTracking)
         return;
     const Rect block = m_tracker.m_rect.offset(m_doc.m_ptScroll);
     m_doc.m_mark.rect = block;
     m_doc.m_mark.hit = block;
+    // Painted now, not at the next paint: the paint turns the mark on, and the
+    // command states refreshed after this release must see it.
     if (block.width() > 14 || block.height() > 14)
-        viewport()->update(ToQRect(m_tracker.m_rect));
+        viewport()->repaint(ToQRect(m_tracker.m_rect));
     else
         m_doc.ClearSelectionRects();
     m_doc.m_bTracking = false;
@@ -184,11 +186,8 @@ void CKvwinView::mousePressEvent(QMouseEvent* event)
 
 void CKvwinView::mouseMoveEvent(QMouseEvent* event)
 {
-    const Point at = FromQPoint(event->position().toPoint());
     if (m_tracker.IsTracking())
-        m_tracker.Track(at);
-    else
-        OnMouseMove(at);
+        m_tracker.Track(FromQPoint(event->position().toPoint()));
 }
 
 void CKvwinView::mouseReleaseEvent(QMouseEvent* event)
@@ -196,9 +195,11 @@ void CKvwinView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     // The release that ends a band belongs to the band, not to OnLButtonUp.
+    // No move need follow it in the view: the mark is taken here.
     if (m_tracker.IsTracking()) {
         if (m_tracker.Finish())
             m_tracker.m_rect = m_tracker.m_rect.normalized();
+        TakeMark();
     } else {
         OnLButtonUp(FromQPoint(event->position().toPoint()));
     }

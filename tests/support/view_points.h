@@ -35,15 +35,14 @@ inline void Hover(QWidget* viewport, QPoint at)
     QApplication::sendEvent(viewport, &move);
 }
 
-// A rubber band from a to b, the move after it that commits the mark, and a
-// paint, which turns the mark on.
+// A rubber band from a to b, and a paint, which turns the mark on where the
+// view is not on the screen to be painted at the release.
 inline void Band(QWidget* viewport, QPoint a, QPoint b)
 {
     QTest::mousePress(viewport, Qt::LeftButton, {}, a);
     QTest::mouseMove(viewport, (a + b) / 2);
     QTest::mouseMove(viewport, b);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, b);
-    Hover(viewport, b + QPoint(1, 1));
     (void)viewport->grab();
 }
 

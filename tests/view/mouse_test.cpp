@@ -125,7 +125,7 @@ TEST_F(Mouse, DoubleClickJustAboveAPadFrameEditsThatChord)
     EXPECT_EQ(dialogs.Opened(), std::vector<std::string>{"2"});
 }
 
-TEST_F(Mouse, RubberBandMarksFromFifteenPixelsOnTheMoveAfterTheRelease)
+TEST_F(Mouse, RubberBandMarksFromFifteenPixelsAtTheRelease)
 {
     struct Case {
         int dx, dy;
@@ -149,11 +149,9 @@ TEST_F(Mouse, RubberBandMarksFromFifteenPixelsOnTheMoveAfterTheRelease)
         EXPECT_TRUE(band->isVisibleTo(view.get()));
         QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
         EXPECT_FALSE(band->isVisibleTo(view.get()));
-        EXPECT_TRUE(doc->m_bTracking) << "the release belongs to the band";
-        EXPECT_TRUE(doc->m_mark.rect.isEmpty()) << "nothing is marked before the next move";
-
-        Hover(to + QPoint(1, 1));
         EXPECT_FALSE(doc->m_bTracking);
+        EXPECT_EQ(doc->m_mark.Shown(), c.marked) << "the release belongs to the band and takes the mark";
+
         Paint();
         EXPECT_EQ(doc->m_mark.marked, c.marked);
         if (c.marked) {
@@ -163,6 +161,46 @@ TEST_F(Mouse, RubberBandMarksFromFifteenPixelsOnTheMoveAfterTheRelease)
         } else {
             EXPECT_TRUE(doc->m_mark.rect.isEmpty());
         }
+        EXPECT_TRUE(Notes().empty());
+        view.reset();
+        DocFixture::TearDown();
+    }
+}
+
+// On the screen the release paints the mark, which turns it on for the
+// commands that act on it; no move has to follow in the view, and none ends it.
+TEST_F(Mouse, TheReleaseThatEndsABandPaintsTheMark)
+{
+    struct Case {
+        const char* what;
+        QPoint to;  // from the press
+    };
+    const Case cases[] = {
+        {"released in the view", {120, 90}},
+        {"released left of and above the view", {-300, -200}},
+        {"released right of and below the view", {900, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startView(2);
+        searchCMajor();
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        Ready();
+
+        const QPoint from = At(5, 2, 10) + QPoint(50, 30);
+        const QPoint to = from + c.to;
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport(), to);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+        EXPECT_TRUE(doc->m_mark.marked);
+        EXPECT_EQ(doc->m_mark.rect, (Rect{from.x(), from.y(), to.x(), to.y()}.normalized()));
+        EXPECT_EQ(doc->m_mark.scrolled, doc->m_mark.rect);
+
+        Hover(to + QPoint(5, 5));
+        Hover(from);
+        EXPECT_TRUE(doc->m_mark.marked);
+        EXPECT_EQ(doc->m_mark.rect, (Rect{from.x(), from.y(), to.x(), to.y()}.normalized()));
         EXPECT_TRUE(Notes().empty());
         view.reset();
         DocFixture::TearDown();
