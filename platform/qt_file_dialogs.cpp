@@ -28,6 +28,7 @@ std::optional<std::string> QtFileDialogs::GetOpenPath(const std::string& filter)
     QFileDialog dialog(m_parent, QString(), StartFolder(), QString::fromStdString(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
     return Run(dialog);
 }
 

@@ -22,6 +22,7 @@ public:
 
     std::optional<std::string> GetSavePath(const std::string& defaultName, const std::string& defaultSuffix,
                                            const std::string& filter) override;
+    // Read-only: a dialog for choosing a file offers no Delete, Rename or New Folder.
     std::optional<std::string> GetOpenPath(const std::string& filter) override;
 
 private:

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 #include <optional>
@@ -147,6 +149,36 @@ TEST_F(DialogsStartFolder, WithoutADocumentsFolderTheWorkingFolder)
     const std::vector<std::string> expected = {FolderPath("work"), FolderPath("work"), FolderPath("pages")};
     EXPECT_EQ(StartFolders(&none, answers), expected);
     EXPECT_EQ(StartFolders(nullptr, answers), expected);
+}
+
+// Qt's own dialog offers Delete, Rename and New Folder on any folder it
+// shows unless it is read-only: choosing a page to load must not be a way to
+// delete the user's files. The save dialog may make a folder.
+TEST(QtFileDialogs, OnlyTheLoadDialogIsReadOnly)
+{
+    struct Offered {
+        bool readOnly = false;
+        bool modelReadOnly = false;  // the context menu's Rename and Delete go by it
+        bool newFolder = false;
+        bool operator==(const Offered&) const = default;
+    };
+    std::vector<Offered> offered;
+    FileDialogRunner runner([&](QFileDialog& d) {
+        const auto* model = d.findChild<QFileSystemModel*>();
+        const auto* newFolder = d.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+        offered.push_back({d.testOption(QFileDialog::ReadOnly), model && model->isReadOnly(),
+                           newFolder && newFolder->isEnabled()});
+        return int(QDialog::Rejected);
+    });
+    const platform::ScopedDialogRunner scoped(runner);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FakeDocsFolder docs;
+    docs.folder = dir.path().toStdString();
+    QtFileDialogs dialogs(nullptr, &docs);
+    dialogs.GetOpenPath("All Files (*)");
+    dialogs.GetSavePath("page", "html", "All Files (*)");
+    EXPECT_EQ(offered, (std::vector<Offered>{{true, true, false}, {false, false, true}}));
 }
 
 }  // namespace
