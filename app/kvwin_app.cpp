@@ -156,7 +156,7 @@ void CKvwinApp::CreateDocument()
     ports.sizeLanguageDialogs = m_pSizeLanguageDialogs.get();
     m_pPadAttributesDialogs = std::make_unique<dialogs::PadAttributesDialogPortAdapter>(frame);
     ports.padAttributes = m_pPadAttributesDialogs.get();
-    m_pFileDialogs = std::make_unique<platform::QtFileDialogs>(frame);
+    m_pFileDialogs = std::make_unique<platform::QtFileDialogs>(frame, m_deps.docs);
     ports.fileDialogs = m_pFileDialogs.get();
     m_pDocument = std::make_unique<CKvwinDoc>(ports);
 }

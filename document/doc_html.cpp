@@ -50,8 +50,10 @@ void CKvwinDoc::OnFileLoadHtmlToScratchPad()
     if (!path)
         return;
     std::string bytes;
-    if (files::ReadRegularFile(*path, document::kMaxHtmlPageBytes, bytes) != files::FileRead::Read) {
-        m_ports.ui->MessageBox(kFileOpenError, ports::MessageIcon::Warning);
+    files::ReadFailure why;
+    if (files::ReadRegularFile(*path, document::kMaxHtmlPageBytes, bytes, why) != files::FileRead::Read) {
+        const std::string reason = *path + ": " + files::DescribeReadFailure(why) + ".";
+        m_ports.ui->MessageBox(std::string(kFileOpenError) + "\n" + reason, ports::MessageIcon::Warning);
         return;
     }
     std::istringstream in(std::move(bytes));

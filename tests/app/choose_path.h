@@ -16,6 +16,7 @@ public:
     int RunStandardDialog(QDialog& dialog) override
     {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
+        folders.push_back(files.directory().absolutePath().toStdString());
         files.selectFile(m_path);
         ++fileDialogs;
         return QDialog::Accepted;
@@ -26,6 +27,7 @@ public:
     }
 
     int fileDialogs = 0;
+    std::vector<std::string> folders;  // the folder each file dialog opened in
     std::vector<std::string> messages;
 
 private:

@@ -39,4 +39,25 @@ TEST_F(HtmlCommands, SavedChordsLoadBackIntoTheScratchPad)
     EXPECT_EQ(Doc().GetPadRow(0).w[1], Doc().GetVoicing(0)[1]);
 }
 
+// Started from a folder of no interest to the user, the first file dialog
+// opens in the Documents folder, the next where the user chose a file.
+TEST_F(HtmlCommands, FileDialogsStartInTheDocumentsFolderThenWhereAFileWasChosen)
+{
+    const std::string documents = UseDocumentsFolder();
+    Start();
+    Doc().SearchNewChord(0x488, true);
+    QTemporaryDir pages;
+    ASSERT_TRUE(pages.isValid());
+    ASSERT_NE(QDir::currentPath().toStdString(), documents);
+    ChoosePath chooser(pages.filePath("c_major.html"));
+    const platform::ScopedDialogRunner scoped(chooser);
+
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileSaveAsHtml));
+    Frame().Commands().Execute(cmd::ViewScratchPad);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileLoadHtmlToScratchPad));
+    EXPECT_EQ(chooser.folders, (std::vector<std::string>{documents, QDir(pages.path()).absolutePath().toStdString()}));
+    EXPECT_TRUE(chooser.messages.empty());
+}
+
 }  // namespace

@@ -211,7 +211,8 @@ TEST_F(UserDirectoryCommands, AddFindModifyDeleteAndRestart)
     runner.standardAnswer = QDialog::Accepted;
     Trigger(cmd::FileSaveAsHtml);
     runner.standardAnswer = QDialog::Rejected;
-    EXPECT_NE(ReadFile(TempPath("My_cluster.html")).find("<title>My cluster</title>"), std::string::npos);
+    // The first file dialog opens in the documents folder.
+    EXPECT_NE(ReadFile(File().parent_path() / "My_cluster.html").find("<title>My cluster</title>"), std::string::npos);
 
     // Found again in the User Directory.
     Doc().SearchNewChord(kCMajor, true);

@@ -1,5 +1,7 @@
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,7 +166,7 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
         const char* message;
     };
     const Case cases[] = {
-        {"missing file", "", true, "File open error"},
+        {"missing file", "", true, nullptr},
         {"not a page", "just text\r\n<title>a page</title>\r\n<p>hello</p>", false,
          "This file holds no chords to load.\nThe Scratch Pad is unchanged."},
         {"binary", std::string("\0\x01\xFF<title>\n\0", 11), false,
@@ -181,7 +183,8 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
         files.answer = path.string();
         doc->OnFileLoadHtmlToScratchPad();
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
-        EXPECT_EQ(ui.messages[0], c.message) << c.what;
+        const std::string message = c.message ? c.message : "File open error\n" + path.string() + ": no such file.";
+        EXPECT_EQ(ui.messages[0], message) << c.what;
         EXPECT_EQ(doc->m_nPadCount, 1) << c.what;
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad") << c.what;
         EXPECT_EQ(doc->m_astrPadNames[0], "C") << c.what;
@@ -189,29 +192,36 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
     files.answer = dir.string();
     ui.messages.clear();
     doc->OnFileLoadHtmlToScratchPad();
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"File open error"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"File open error\n" + dir.string() + ": not a regular file."});
 }
 
 // Only a regular file of a page's size is read: a pipe would wait for a
 // writer for ever, a device like /dev/zero would fill the memory. Each is
-// refused at once and the Scratch Pad stays as it was.
+// refused at once, the box names the file and why, and the Scratch Pad stays
+// as it was.
 TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
 {
     using testsupport::SpecialFile;
     struct Case {
         const char* what;
-        std::optional<SpecialFile> special;  // nothing: a page too large
+        std::optional<SpecialFile> special;  // nothing: a page of `size` bytes
         bool linked;
+        std::uintmax_t size;
+        const char* reason;
     };
+    constexpr std::uintmax_t kTwoGiB = std::uintmax_t{2} << 30;
     const Case cases[] = {
-        {"a pipe", SpecialFile::Fifo, false},
-        {"a link to a pipe", SpecialFile::Fifo, true},
-        {"a device like /dev/zero", SpecialFile::ZeroDevice, false},
-        {"a link to a device like /dev/zero", SpecialFile::ZeroDevice, true},
-        {"a device like /dev/null", SpecialFile::NullDevice, false},
-        {"a link to a folder", SpecialFile::Folder, true},
-        {"a loop of links", SpecialFile::LinkLoop, false},
-        {"a page far larger than ours", std::nullopt, false},
+        {"a pipe", SpecialFile::Fifo, false, 0, "not a regular file"},
+        {"a link to a pipe", SpecialFile::Fifo, true, 0, "not a regular file"},
+        {"a device like /dev/zero", SpecialFile::ZeroDevice, false, 0, "not a regular file"},
+        {"a link to a device like /dev/zero", SpecialFile::ZeroDevice, true, 0, "not a regular file"},
+        {"a device like /dev/null", SpecialFile::NullDevice, false, 0, "not a regular file"},
+        {"a folder", SpecialFile::Folder, false, 0, "not a regular file"},
+        {"a link to a folder", SpecialFile::Folder, true, 0, "not a regular file"},
+        {"a loop of links", SpecialFile::LinkLoop, false, 0, "too many levels of symbolic links"},
+        {"a page far larger than ours", std::nullopt, false, document::kMaxHtmlPageBytes + 1, "larger than 4 MiB"},
+        // Sparse: it takes no room on the disk.
+        {"a page of 2 GiB", std::nullopt, false, kTwoGiB, "larger than 4 MiB"},
     };
     addPadChord(3, "C");
     for (const Case& c : cases) {
@@ -224,7 +234,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
                 continue;
         } else {
             Write(target, "<title>Big</title>\r\n<param name=\"info1\" value=\"11A000000A\">\r\n");
-            fs::resize_file(target, document::kMaxHtmlPageBytes + 1);
+            fs::resize_file(target, c.size);
         }
         const fs::path chosen = c.linked ? folder / "chosen.html" : target;
         if (c.linked)
@@ -240,12 +250,37 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         if (watch) {
             EXPECT_FALSE(watch->Opened()) << "the pipe was opened";
         }
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"File open error"});
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"File open error\n" + chosen.string() + ": " + c.reason + "."});
         EXPECT_EQ(ui.updates, updates);
         EXPECT_EQ(doc->m_nPadCount, 1);
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad");
         EXPECT_EQ(doc->m_astrPadNames[0], "C");
     }
+}
+
+// A page the user may not read; in a child process, as nobody when the test
+// runs as the superuser, who may read anything.
+TEST_F(HtmlCommands, LoadSaysWhenThePageMayNotBeRead)
+{
+    const fs::path path = dir / "private.html";
+    Write(path, "<title>Mine</title>\r\n<param name=\"info1\" value=\"11A000000A\">\r\n");
+    fs::permissions(path, fs::perms::owner_write);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
+    addPadChord(3, "C");
+    files.answer = path.string();
+    const std::string expected = "File open error\n" + path.string() + ": no permission to read it.";
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                std::_Exit(2);
+            doc->OnFileLoadHtmlToScratchPad();
+            for (const std::string& message : ui.messages)
+                std::fprintf(stderr, "box: %s\n", message.c_str());
+            const bool told = ui.messages == std::vector<std::string>{expected};
+            std::_Exit(told && doc->m_nPadCount == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

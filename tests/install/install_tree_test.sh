@@ -88,6 +88,15 @@ for fact in "~/.config/Varnoth/Tonalith.conf" "UserDir.kv" "UserDir.kv!" "Docume
   grep -qF -- "$fact" <<<"$readme" || fail "the README no longer says '$fact': bring the manual page in step"
   grep -qF -- "$fact" <<<"$page" || fail "the manual page does not say '$fact' as the README does"
 done
+# What may surprise a user, under a heading of its own in both.
+caveats=$(awk '/^\.SH / { p = $0 == ".SH CAVEATS" } p' <<<"$page")
+[ -n "$caveats" ] || fail "the manual page has no CAVEATS section"
+surprises=$(awk '/^## / { p = $0 == "## What may surprise you" } p' <<<"$readme")
+[ -n "$surprises" ] || fail "the README has no section 'What may surprise you'"
+for fact in "Tonalith.jar" "Load HTML to Scratch Pad" "standard tuning" "command line is not read"; do
+  grep -qF -- "$fact" <<<"$surprises" || fail "the README's surprises no longer say '$fact': bring the manual page in step"
+  grep -qF -- "$fact" <<<"$caveats" || fail "the manual page's CAVEATS do not say '$fact' as the README does"
+done
 if command -v man >/dev/null; then
   warnings=$(man --warnings -E UTF-8 -l "$man_page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
