@@ -280,6 +280,8 @@ void CKvwinApp::OnFileOpen()
     QFileDialog dialog(m_pMainFrame.get(), QStringLiteral("Open"), QString(), QStringLiteral("All Files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // For choosing a file only: its context menu offers no Delete or Rename.
+    dialog.setOption(QFileDialog::ReadOnly);
     if (platform::dialogRunner().RunStandardDialog(dialog) == QDialog::Accepted)
         OnFileNew();
 }

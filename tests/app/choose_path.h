@@ -17,6 +17,7 @@ public:
     {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         folders.push_back(files.directory().absolutePath().toStdString());
+        readOnly.push_back(files.testOption(QFileDialog::ReadOnly));
         files.selectFile(m_path);
         ++fileDialogs;
         return QDialog::Accepted;
@@ -28,6 +29,7 @@ public:
 
     int fileDialogs = 0;
     std::vector<std::string> folders;  // the folder each file dialog opened in
+    std::vector<bool> readOnly;        // whether it offered no Delete, Rename or New Folder
     std::vector<std::string> messages;
 
 private:

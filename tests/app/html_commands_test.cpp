@@ -60,4 +60,24 @@ TEST_F(HtmlCommands, FileDialogsStartInTheDocumentsFolderThenWhereAFileWasChosen
     EXPECT_TRUE(chooser.messages.empty());
 }
 
+// A dialog for choosing a file to read changes nothing on the disk, which
+// Qt's own dialog would let its context menu do.
+TEST_F(HtmlCommands, EveryDialogThatChoosesAFileToReadIsReadOnly)
+{
+    UseDocumentsFolder();
+    Start();
+    Doc().SearchNewChord(0x488, true);
+    QTemporaryDir pages;
+    ASSERT_TRUE(pages.isValid());
+    ChoosePath chooser(pages.filePath("c_major.html"));
+    const platform::ScopedDialogRunner scoped(chooser);
+
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileSaveAsHtml));
+    Frame().Commands().Execute(cmd::ViewScratchPad);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileLoadHtmlToScratchPad));
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileOpen));
+    EXPECT_EQ(chooser.readOnly, (std::vector<bool>{false, true, true}));
+}
+
 }  // namespace
