@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kTimerIntervalMs = 25000;
 constexpr const char* kDefaultFace = "Times New Roman";
-constexpr std::uintptr_t kMainFrameHelpContext = 0x20000 + 128;
 
 // Commands whose items carry a check mark.
 const std::set<int> kCheckable{cmd::ViewChordDisplay, cmd::ViewFretboard, cmd::ViewScratchPad,
@@ -224,7 +223,7 @@ void CMainFrame::RegisterFrameCommands()
     map.On(cmd::HelpFinder, [winHelp] { winHelp(0, app::kHelpFinder); });
     map.On(cmd::HelpIndex, [winHelp] { winHelp(0, app::kHelpIndex); });
     map.On(cmd::DefaultHelp, [winHelp] { winHelp(0, app::kHelpIndex); });
-    map.On(cmd::Help, [winHelp] { winHelp(kMainFrameHelpContext, app::kHelpContext); });
+    map.On(cmd::Help, [winHelp] { winHelp(app::HelpContextOf({app::HelpTarget::Frame}), app::kHelpContext); });
     map.On(cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
 }
 
@@ -334,7 +333,8 @@ void CMainFrame::UpdateAllViews()
         view->update();
 }
 
-void CMainFrame::WinHelp(std::uintptr_t, unsigned)
+void CMainFrame::WinHelp(std::uintptr_t data, unsigned)
 {
-    ShowMessageBox(std::string(res::kTextNoHelp), ports::MessageIcon::Warning);
+    const app::HelpAnswer answer = app::AnswerHelp(data);
+    ShowMessageBox(answer.text, answer.warning ? ports::MessageIcon::Warning : ports::MessageIcon::None);
 }

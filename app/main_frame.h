@@ -50,7 +50,8 @@ public:
     void SelectSizeCombo(int chordsPerRow);
     void UpdateAllViews();
 
-    // The frame's own answer to a help request: where the description is.
+    // The frame's own answer to a help request: a command's prompt or the
+    // contents, each with where the description is.
     void WinHelp(std::uintptr_t data, unsigned command);
 
     // Null until the size box exists.
