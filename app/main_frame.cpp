@@ -14,8 +14,9 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QWhatsThis>
+#include <QToolButton>
 
+#include "app/help_mode.h"
 #include "app/kvwin_bar.h"
 #include "app/startup_checks.h"
 #include "app/status_pane.h"
@@ -224,7 +225,26 @@ void CMainFrame::RegisterFrameCommands()
     map.On(cmd::HelpIndex, [winHelp] { winHelp(0, app::kHelpIndex); });
     map.On(cmd::DefaultHelp, [winHelp] { winHelp(0, app::kHelpIndex); });
     map.On(cmd::Help, [winHelp] { winHelp(app::HelpContextOf({app::HelpTarget::Frame}), app::kHelpContext); });
-    map.On(cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+
+    m_pHelpMode = new HelpMode([this](QWidget* widget) { return HelpHitOf(widget); },
+                               [this](const QAction* item) { return m_commands.IdOf(item); },
+                               [winHelp](app::HelpHit hit) { winHelp(app::HelpContextOf(hit), app::kHelpContext); },
+                               this);
+    map.On(cmd::ContextHelp, [this] { m_pHelpMode->Enter(); });
+}
+
+app::HelpHit CMainFrame::HelpHitOf(QWidget* widget) const
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (m_wndToolBar && w == m_wndToolBar->m_wndSizeCombo)
+            return {app::HelpTarget::Command, cmd::ViewSize};
+        if (const auto* button = qobject_cast<QToolButton*>(w))
+            if (const int id = m_commands.IdOf(button->defaultAction()))
+                return {app::HelpTarget::Command, id};
+        if (w == m_wndToolBar)
+            return {app::HelpTarget::ToolBar};
+    }
+    return {app::HelpTarget::Frame};
 }
 
 void CMainFrame::ActivateFrame()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/persistent_frame.h"
+#include "app/startup_checks.h"
 #include "document/ports.h"
 #include "platform/command_table.h"
 #include "platform/dialog_runner.h"
@@ -13,6 +14,7 @@ struct ToolbarMetrics;
 }
 class CKvwinBar;
 class CKvwinDoc;
+class HelpMode;
 class QLabel;
 
 // The main window: menu, toolbar with the chords-per-row box, status bar,
@@ -78,6 +80,8 @@ private:
     bool CreateStatusBar();
     void CreateMenus();
     void RegisterFrameCommands();
+    // What a click in help mode on a widget of the window asks about.
+    app::HelpHit HelpHitOf(QWidget* widget) const;
     void ReportSettingsNotSaved();
 
     platform::CommandTable m_commands{this};
@@ -85,6 +89,7 @@ private:
     CKvwinDoc* m_pDocument = nullptr;
     std::function<void()> m_viewUpdate;
     std::function<void(std::uintptr_t, unsigned)> m_winHelp;
+    HelpMode* m_pHelpMode = nullptr;
     QLabel* m_pPane1 = nullptr;
     QLabel* m_pPane2 = nullptr;
     int m_nTimerId = 0;
