@@ -14,8 +14,9 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QWhatsThis>
+#include <QToolButton>
 
+#include "app/help_mode.h"
 #include "app/kvwin_bar.h"
 #include "app/startup_checks.h"
 #include "app/status_pane.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kTimerIntervalMs = 25000;
 constexpr const char* kDefaultFace = "Times New Roman";
-constexpr std::uintptr_t kMainFrameHelpContext = 0x20000 + 128;
 
 // Commands whose items carry a check mark.
 const std::set<int> kCheckable{cmd::ViewChordDisplay, cmd::ViewFretboard, cmd::ViewScratchPad,
@@ -224,8 +224,27 @@ void CMainFrame::RegisterFrameCommands()
     map.On(cmd::HelpFinder, [winHelp] { winHelp(0, app::kHelpFinder); });
     map.On(cmd::HelpIndex, [winHelp] { winHelp(0, app::kHelpIndex); });
     map.On(cmd::DefaultHelp, [winHelp] { winHelp(0, app::kHelpIndex); });
-    map.On(cmd::Help, [winHelp] { winHelp(kMainFrameHelpContext, app::kHelpContext); });
-    map.On(cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+    map.On(cmd::Help, [winHelp] { winHelp(app::HelpContextOf({app::HelpTarget::Frame}), app::kHelpContext); });
+
+    m_pHelpMode = new HelpMode([this](QWidget* widget) { return HelpHitOf(widget); },
+                               [this](const QAction* item) { return m_commands.IdOf(item); },
+                               [winHelp](app::HelpHit hit) { winHelp(app::HelpContextOf(hit), app::kHelpContext); },
+                               this);
+    map.On(cmd::ContextHelp, [this] { m_pHelpMode->Enter(); });
+}
+
+app::HelpHit CMainFrame::HelpHitOf(QWidget* widget) const
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (m_wndToolBar && w == m_wndToolBar->m_wndSizeCombo)
+            return {app::HelpTarget::Command, cmd::ViewSize};
+        if (const auto* button = qobject_cast<QToolButton*>(w))
+            if (const int id = m_commands.IdOf(button->defaultAction()))
+                return {app::HelpTarget::Command, id};
+        if (w == m_wndToolBar)
+            return {app::HelpTarget::ToolBar};
+    }
+    return {app::HelpTarget::Frame};
 }
 
 void CMainFrame::ActivateFrame()
@@ -334,7 +353,8 @@ void CMainFrame::UpdateAllViews()
         view->update();
 }
 
-void CMainFrame::WinHelp(std::uintptr_t, unsigned)
+void CMainFrame::WinHelp(std::uintptr_t data, unsigned)
 {
-    ShowMessageBox(std::string(res::kTextNoHelp), ports::MessageIcon::Warning);
+    const app::HelpAnswer answer = app::AnswerHelp(data);
+    ShowMessageBox(answer.text, answer.warning ? ports::MessageIcon::Warning : ports::MessageIcon::None);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/persistent_frame.h"
+#include "app/startup_checks.h"
 #include "document/ports.h"
 #include "platform/command_table.h"
 #include "platform/dialog_runner.h"
@@ -13,6 +14,7 @@ struct ToolbarMetrics;
 }
 class CKvwinBar;
 class CKvwinDoc;
+class HelpMode;
 class QLabel;
 
 // The main window: menu, toolbar with the chords-per-row box, status bar,
@@ -50,7 +52,8 @@ public:
     void SelectSizeCombo(int chordsPerRow);
     void UpdateAllViews();
 
-    // The frame's own answer to a help request: where the description is.
+    // The frame's own answer to a help request: a command's prompt or the
+    // contents, each with where the description is.
     void WinHelp(std::uintptr_t data, unsigned command);
 
     // The three faces: note names, chord headers, Scratch Pad chord titles.
@@ -76,6 +79,8 @@ private:
     bool CreateStatusBar();
     void CreateMenus();
     void RegisterFrameCommands();
+    // What a click in help mode on a widget of the window asks about.
+    app::HelpHit HelpHitOf(QWidget* widget) const;
     void ReportSettingsNotSaved();
 
     platform::CommandTable m_commands{this};
@@ -83,6 +88,7 @@ private:
     CKvwinDoc* m_pDocument = nullptr;
     std::function<void()> m_viewUpdate;
     std::function<void(std::uintptr_t, unsigned)> m_winHelp;
+    HelpMode* m_pHelpMode = nullptr;
     QLabel* m_pPane1 = nullptr;
     QLabel* m_pPane2 = nullptr;
     int m_nTimerId = 0;

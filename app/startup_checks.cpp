@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/os_version.h"
+#include "document/command_ids.h"
+#include "res/resource_ids.h"
 #include "res/string_table.h"
 
 namespace app {
@@ -108,6 +110,28 @@ HelpRoute RouteWinHelp(std::uintptr_t data)
     case 0x5E81B: return HelpRoute::Ignore;
     default: return HelpRoute::PassOn;
     }
+}
+
+std::uintptr_t HelpContextOf(HelpHit hit)
+{
+    switch (hit.target) {
+    case HelpTarget::Command: return kHelpBaseCommand + static_cast<std::uintptr_t>(hit.command);
+    // The toolbar's window id is that of the command that shows and hides it.
+    case HelpTarget::ToolBar: return kHelpBaseControl + cmd::ViewToolbar;
+    case HelpTarget::Frame: break;
+    }
+    return kHelpBaseResource + res::IDR_MAINFRAME;
+}
+
+HelpAnswer AnswerHelp(std::uintptr_t data)
+{
+    const std::string manual(res::kTextManualPage);
+    if (data > kHelpBaseCommand && data < kHelpBaseResource) {
+        const std::string_view prompt = res::PromptOf(res::LoadString(static_cast<int>(data - kHelpBaseCommand)));
+        if (!prompt.empty())
+            return {std::string(prompt) + "\n\n" + manual, false};
+    }
+    return {std::string(res::kTextNoHelp) + "\n" + manual, true};
 }
 
 }  // namespace app

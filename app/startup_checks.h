@@ -39,4 +39,29 @@ inline constexpr unsigned kHelpFinder = 11;
 enum class HelpRoute { Finder, Ignore, PassOn };
 HelpRoute RouteWinHelp(std::uintptr_t data);
 
+// A help request's context: a command, the frame's resource or a bar, each
+// numbered from its own base.
+inline constexpr std::uintptr_t kHelpBaseCommand = 0x10000;
+inline constexpr std::uintptr_t kHelpBaseResource = 0x20000;
+inline constexpr std::uintptr_t kHelpBaseControl = 0x50000;
+
+// What a click in help mode lands on: a command's button or menu item, the
+// toolbar around its buttons, or anything else of the frame.
+enum class HelpTarget { Command, ToolBar, Frame };
+struct HelpHit {
+    HelpTarget target = HelpTarget::Frame;
+    int command = 0;
+};
+// The context the click asks help for, routed as any other help request.
+std::uintptr_t HelpContextOf(HelpHit hit);
+
+// The box that answers a help request for a context: a command's status-bar
+// prompt over the manual page's line, else the contents box, which warns
+// that no help is installed.
+struct HelpAnswer {
+    std::string text;
+    bool warning = true;
+};
+HelpAnswer AnswerHelp(std::uintptr_t data);
+
 }  // namespace app

@@ -36,6 +36,14 @@ QAction* CommandTable::Action(int id) const
     return it == m_actions.end() ? nullptr : it->second;
 }
 
+int CommandTable::IdOf(const QAction* action) const
+{
+    for (const auto& [id, candidate] : m_actions)
+        if (action && candidate == action)
+            return id;
+    return 0;
+}
+
 std::vector<int> CommandTable::Ids() const
 {
     std::vector<int> ids;

@@ -47,6 +47,8 @@ public:
     // only updates its looks.
     QAction* Add(const CommandSpec& spec);
     QAction* Action(int id) const;
+    // The command of one of the table's actions; 0 for any other action.
+    int IdOf(const QAction* action) const;
     std::vector<int> Ids() const;
 
     // A null target leaves that stop of the route empty.

@@ -30,9 +30,10 @@ inline constexpr std::string_view kCaptionTimer = "Kv";
 // Shown once at exit when the settings file could not be written, followed
 // by " to <file>." or by ".".
 inline constexpr std::string_view kTextSettingsNotSaved = "Your settings could not be saved";
-// The answer to every help request: no help ships, the manual page does.
-inline constexpr std::string_view kTextNoHelp =
-    "No help is installed for Tonalith.\n"
+// No help ships: the contents box says so, and it and each command's help
+// name the manual page.
+inline constexpr std::string_view kTextNoHelp = "No help is installed for Tonalith.";
+inline constexpr std::string_view kTextManualPage =
     "Its description is in the manual page: type \"man tonalith\" in a terminal.";
 
 // The text of a string resource, empty when there is none. A command's entry
