@@ -26,13 +26,4 @@ void DeleteUserChord(UserDirList& list, std::size_t index)
     g_bUserDirModified = true;
 }
 
-int FindUserChord(const UserDirList& list, const std::string& name)
-{
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].m_strName == name)
-            return static_cast<int>(i);
-    }
-    return static_cast<int>(list.size()) - 1;
-}
-
 }  // namespace engine

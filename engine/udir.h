@@ -48,8 +48,4 @@ void AddUserChord(UserDirList& list, std::string name, UdirChordValue value);
 void ModifyUserChord(UserDirList& list, std::size_t index, std::string name, UdirChordValue value);
 void DeleteUserChord(UserDirList& list, std::size_t index);
 
-// The entry a list line names: the first with exactly that name, else the
-// last entry; -1 for an empty list.
-int FindUserChord(const UserDirList& list, const std::string& name);
-
 }  // namespace engine

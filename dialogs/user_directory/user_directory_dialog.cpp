@@ -27,13 +27,27 @@ void UserDirectoryDialog::BindControls()
     connect(Control<QPushButton>(id::kUserDirDelete), &QPushButton::clicked, this, &UserDirectoryDialog::OnDelete);
 }
 
+namespace {
+
+// A line's entry by its index in the list: names alone may repeat.
+constexpr int kEntryRole = Qt::UserRole;
+
+int EntryOf(const QListWidgetItem& line)
+{
+    bool ok = false;
+    const int index = line.data(kEntryRole).toInt(&ok);
+    return ok ? index : -1;
+}
+
+}  // namespace
+
 bool UserDirectoryDialog::OnInitDialog()
 {
     TemplateDialog::OnInitDialog();
     {
         const QSignalBlocker blocker(m_list);
-        for (const CUdir& entry : m_model.List())
-            platform::AddString(*m_list, platform::ToQString(entry.GetName()));
+        for (int i = 0; i < static_cast<int>(m_model.List().size()); ++i)
+            AddLine(i);
         platform::SetCurSel(*m_list, -1);
     }
     EnableEditing();
@@ -41,20 +55,18 @@ bool UserDirectoryDialog::OnInitDialog()
     return true;
 }
 
-bool UserDirectoryDialog::SelectedLine(std::string& line) const
+QListWidgetItem* UserDirectoryDialog::SelectedLine() const
 {
-    if (m_list->selectedItems().isEmpty())
-        return false;
-    line = platform::ToUtf8(m_list->currentItem()->text());
-    return true;
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
 }
 
-bool UserDirectoryDialog::RequireSelectedLine(std::string& line) const
+QListWidgetItem* UserDirectoryDialog::RequireSelectedLine() const
 {
-    if (SelectedLine(line))
-        return true;
-    platform::MessageBox(QString::fromLatin1(kNoSelection));
-    return false;
+    QListWidgetItem* line = SelectedLine();
+    if (!line)
+        platform::MessageBox(QString::fromLatin1(kNoSelection));
+    return line;
 }
 
 void UserDirectoryDialog::EnableEditing()
@@ -68,17 +80,17 @@ void UserDirectoryDialog::ShowNotes()
     platform::SetControlText(Control(id::kUserChordNotes), platform::ToQString(m_model.ChosenNotes()));
 }
 
-void UserDirectoryDialog::SelectNewLine(const std::string& name)
+int UserDirectoryDialog::AddLine(int index)
 {
-    const int at = platform::AddString(*m_list, platform::ToQString(name));
-    platform::SetCurSel(*m_list, at);
+    const int at = platform::AddString(*m_list, platform::ToQString(m_model.Entry(index)->GetName()));
+    m_list->item(at)->setData(kEntryRole, index);
+    return at;
 }
 
 void UserDirectoryDialog::OnSelchangeList()
 {
-    std::string line;
-    const bool selected = SelectedLine(line);
-    m_model.Select(selected ? &line : nullptr);
+    const QListWidgetItem* line = SelectedLine();
+    m_model.Select(line ? EntryOf(*line) : -1);
     ShowNotes();
 }
 
@@ -87,51 +99,60 @@ void UserDirectoryDialog::OnAdd()
     AddUserChordDialog add(this);
     if (add.DoModal() != QDialog::Accepted)
         return;
-    const std::string name = platform::ToUtf8(add.name);
-    m_model.Add(name, add.Value());
-    SelectNewLine(name);
+    const int index = m_model.Add(platform::ToUtf8(add.name), add.Value());
+    platform::SetCurSel(*m_list, AddLine(index));
     EnableEditing();
     ShowNotes();
 }
 
 void UserDirectoryDialog::OnModify()
 {
-    std::string line;
-    if (!RequireSelectedLine(line))
+    const QListWidgetItem* line = RequireSelectedLine();
+    if (!line)
         return;
-    const CUdir* entry = m_model.Find(line);
+    const int row = m_list->row(line);
+    const int index = EntryOf(*line);
+    const CUdir* entry = m_model.Entry(index);
     if (!entry)
         return;
-    m_model.Select(&line);
+    m_model.Select(index);
     AddUserChordDialog modify(this);
     modify.modifyMode = true;
     modify.name = platform::ToQString(entry->GetName());
     modify.checks = notes::NoteChecksFromChord(entry->Mask(), entry->Flags());
     if (modify.DoModal() != QDialog::Accepted)
         return;
-    const std::string name = platform::ToUtf8(modify.name);
-    if (!m_model.Modify(line, name, modify.Value()))
+    if (!m_model.Modify(index, platform::ToUtf8(modify.name), modify.Value()))
         return;
     {
         const QSignalBlocker blocker(m_list);
-        delete m_list->takeItem(m_list->currentRow());
-        SelectNewLine(name);
+        delete m_list->takeItem(row);
+        platform::SetCurSel(*m_list, AddLine(index));
     }
     ShowNotes();
 }
 
 void UserDirectoryDialog::OnDelete()
 {
-    std::string line;
-    if (!RequireSelectedLine(line))
+    const QListWidgetItem* line = RequireSelectedLine();
+    if (!line)
         return;
     if (m_model.Empty())
         return;
-    m_model.Delete(line);
+    const int index = EntryOf(*line);
+    const int row = m_list->row(line);
+    if (!m_model.Delete(index))
+        return;
     {
         // Qt would move the selection to a neighbour; nothing is chosen now.
         const QSignalBlocker blocker(m_list);
-        delete m_list->takeItem(m_list->currentRow());
+        delete m_list->takeItem(row);
+        for (int i = 0; i < m_list->count(); ++i) {
+            QListWidgetItem* other = m_list->item(i);
+            const int entry = EntryOf(*other);
+            if (entry > index)
+                other->setData(kEntryRole, entry - 1);
+        }
         platform::SetCurSel(*m_list, -1);
     }
     platform::SetControlText(Control(id::kUserChordNotes), QString());

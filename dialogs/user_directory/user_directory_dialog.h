@@ -3,6 +3,7 @@
 #include "platform/template_dialog.h"
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace dialogs {
 
@@ -28,11 +29,12 @@ private:
     void OnSelchangeList();
     void ShowNotes();
     void EnableEditing();
-    // The selected line's text; false when no line is selected.
-    bool SelectedLine(std::string& line) const;
+    // The selected line; null when none is.
+    QListWidgetItem* SelectedLine() const;
     // The same, but says "No selection" when there is none.
-    bool RequireSelectedLine(std::string& line) const;
-    void SelectNewLine(const std::string& name);
+    QListWidgetItem* RequireSelectedLine() const;
+    // Lists the entry at index in its sorted place; returns the line's row.
+    int AddLine(int index);
 
     UserDirectoryModel m_model;
     QListWidget* m_list = nullptr;

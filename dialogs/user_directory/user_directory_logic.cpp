@@ -33,43 +33,45 @@ UserChordOk CheckUserChord(std::string_view name, const NoteBoxLogic& boxes, int
     return ok;
 }
 
-const CUdir* UserDirectoryModel::Find(const std::string& line) const
+const CUdir* UserDirectoryModel::Entry(int index) const
 {
-    const int index = engine::FindUserChord(m_list, line);
-    return index < 0 ? nullptr : &m_list[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= m_list.size())
+        return nullptr;
+    return &m_list[static_cast<std::size_t>(index)];
 }
 
-void UserDirectoryModel::Select(const std::string* line)
+void UserDirectoryModel::Select(int index)
 {
-    const CUdir* entry = line ? Find(*line) : nullptr;
+    const CUdir* entry = Entry(index);
     m_chosen = entry ? entry->m_nValue : 0;
 }
 
-void UserDirectoryModel::Add(const std::string& name, UdirChordValue value)
+int UserDirectoryModel::Add(const std::string& name, UdirChordValue value)
 {
     engine::AddUserChord(m_list, name, value);
     m_chosen = value;
+    return static_cast<int>(m_list.size()) - 1;
 }
 
-bool UserDirectoryModel::Modify(const std::string& line, const std::string& name, UdirChordValue value)
+bool UserDirectoryModel::Modify(int index, const std::string& name, UdirChordValue value)
 {
-    const int index = engine::FindUserChord(m_list, line);
-    if (index < 0)
+    const CUdir* entry = Entry(index);
+    if (!entry)
         return false;
-    const CUdir& entry = m_list[static_cast<std::size_t>(index)];
-    const bool changed = entry.m_strName != name || entry.m_nValue != value;
+    const bool changed = entry->m_strName != name || entry->m_nValue != value;
     if (changed)
         engine::ModifyUserChord(m_list, static_cast<std::size_t>(index), name, value);
-    m_chosen = m_list[static_cast<std::size_t>(index)].m_nValue;
+    m_chosen = entry->m_nValue;
     return changed;
 }
 
-void UserDirectoryModel::Delete(const std::string& line)
+bool UserDirectoryModel::Delete(int index)
 {
-    const int index = engine::FindUserChord(m_list, line);
-    if (index >= 0)
-        engine::DeleteUserChord(m_list, static_cast<std::size_t>(index));
     m_chosen = 0;
+    if (!Entry(index))
+        return false;
+    engine::DeleteUserChord(m_list, static_cast<std::size_t>(index));
+    return true;
 }
 
 }  // namespace dialogs

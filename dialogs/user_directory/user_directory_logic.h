@@ -30,7 +30,8 @@ struct UserChordOk {
 UserChordOk CheckUserChord(std::string_view name, const NoteBoxLogic& boxes, int lock);
 
 // The list dialog's state: the document's list, changed in place, and the
-// chosen value that OK hands back. Lines are entry names.
+// chosen value that OK hands back. Entries are named by their index in the
+// list, since two of them may share a name.
 class UserDirectoryModel {
 public:
     explicit UserDirectoryModel(UserDirList& list) : m_list(list) {}
@@ -42,17 +43,18 @@ public:
     FlatSpellingFlags ChosenFlags() const { return UdirFlags(m_chosen); }
     std::string ChosenNotes() const { return UserChordNotes(m_chosen); }
 
-    // The entry a line names; null for an empty list.
-    const CUdir* Find(const std::string& line) const;
-    // A line was selected, or none (null).
-    void Select(const std::string* line);
-    // A new entry at the tail, chosen.
-    void Add(const std::string& name, UdirChordValue value);
-    // The line's entry takes the name and value; false when both were the
-    // same and nothing changed. Either way its value is the chosen one.
-    bool Modify(const std::string& line, const std::string& name, UdirChordValue value);
-    // Removes the line's entry; nothing is chosen then.
-    void Delete(const std::string& line);
+    // The entry at index; null when there is none.
+    const CUdir* Entry(int index) const;
+    // An entry's line was selected, or none (-1).
+    void Select(int index);
+    // A new entry at the tail, chosen; returns its index.
+    int Add(const std::string& name, UdirChordValue value);
+    // The entry takes the name and value; false when both were the same and
+    // nothing changed. Either way its value is the chosen one.
+    bool Modify(int index, const std::string& name, UdirChordValue value);
+    // Removes the entry, and the later ones move up by one; false when there
+    // was none. Nothing is chosen then.
+    bool Delete(int index);
     // Null when OK may close the dialog.
     const char* OkRefusal() const { return m_chosen == 0 ? kNoSelection : nullptr; }
 

@@ -288,6 +288,28 @@ TEST_F(UserDirectoryCommands, DeletedChordsStayDeletedWhenNoneIsLeft)
     EXPECT_TRUE(Doc().m_listUserDir.empty());
 }
 
+// A file of older days holding two chords of one name: the second line is
+// the second chord, and deleting it leaves the first in the file.
+TEST_F(UserDirectoryCommands, TheSecondOfTwoEqualNamesIsDeletedFromTheFile)
+{
+    StartOnFile("Twin~1160\r\r\nTwin~145\r\r\n");
+    runner.Expect([](Dialog& d) {
+        QListWidget* list = List(d);
+        ASSERT_EQ(list->count(), 2);
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        EXPECT_EQ(platform::Control<QLineEdit>(d, dialogs::id::kUserChordNotes)->text(), QStringLiteral("AC#E"));
+        platform::ClickControl(d, dialogs::id::kUserDirDelete);
+        platform::PressCancel(d);
+    });
+    Trigger(cmd::SearchUserDirectory);
+    EXPECT_EQ(runner.PendingScripts(), 0u);
+    EXPECT_EQ(Entries(), (std::vector<std::pair<std::string, UdirChordValue>>{{"Twin", kCMajor}}));
+
+    Stop();
+    EXPECT_EQ(ReadFile(File()), std::string(kHeader) + "Twin~1160\r\r\n");
+}
+
 // A fresh home without a Documents folder, the program started from one
 // folder and then from another, as a menu and a terminal do: the second
 // start finds the chords of the first, and neither folder gets a file.

@@ -1,5 +1,7 @@
 // The User Directory dialogs driven through their widgets, on a document with
 // fake ports: each script selects, ticks and presses as a user would.
+#include <functional>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +68,15 @@ bool Enabled(Dialog& d, int id)
 void Name(Dialog& d, const char* name)
 {
     platform::Control<QLineEdit>(d, id::kChordName)->setText(QString::fromUtf8(name));
+}
+
+// A mouse click on a line of the list, as the user selects it.
+void ClickLine(Dialog& d, int row)
+{
+    QListWidget* list = List(d);
+    ASSERT_LT(row, list->count());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    ASSERT_EQ(list->currentRow(), row);
 }
 
 struct UserDirectoryDialogsTest : DocFixture {
@@ -204,6 +215,127 @@ TEST_F(UserDirectoryDialogsTest, DeletingOneOfSeveralChoosesNoNeighbour)
     EXPECT_EQ(Messages(), (std::vector<QString>{"No selection", "No selection"}));
     EXPECT_EQ(doc->m_listUserDir.size(), 2u);
     EXPECT_EQ(doc->m_wChordMask, 0x122);
+}
+
+// Two chords of one name, each a line of its own. The file's order is the
+// sorted one or another; either way the list shows alpha, twin, twin, zed,
+// and the second twin line stands for the second entry, at index 2.
+TEST_F(UserDirectoryDialogsTest, EachLineOfARepeatedNameStandsForItsOwnEntry)
+{
+    constexpr UdirChordValue kFirst = 0x488, kSecond = 0x091, kAlpha = 0x007, kZed = 0x122;
+    constexpr std::size_t kSecondAt = 2;
+    constexpr int kFirstLine = 1, kSecondLine = 2;
+    struct Order {
+        const char* name;
+        UserDirList entries;
+    };
+    const std::vector<Order> orders = {
+        {"sorted", {{"alpha", kAlpha}, {"twin", kFirst}, {"twin", kSecond}, {"zed", kZed}}},
+        {"unsorted", {{"twin", kFirst}, {"zed", kZed}, {"twin", kSecond}, {"alpha", kAlpha}}},
+    };
+    struct Action {
+        const char* name;
+        std::vector<platform::ScriptedDialogRunner::Script> scripts;
+        std::function<void(UserDirList&)> change;  // what it does to the entries
+        PitchClassMask searched;                   // 0: cancelled
+    };
+    const std::vector<Action> actions = {
+        {"select",
+         {[&](Dialog& d) {
+             ClickLine(d, kSecondLine);
+             EXPECT_EQ(NotesShown(d), QStringLiteral("AC#E"));
+             ClickLine(d, kFirstLine);
+             EXPECT_EQ(NotesShown(d), QStringLiteral("CEG"));
+             ClickLine(d, kSecondLine);
+             EXPECT_EQ(NotesShown(d), QStringLiteral("AC#E"));
+             platform::PressCancel(d);
+         }},
+         [](UserDirList&) {},
+         0},
+        {"OK",
+         {[&](Dialog& d) {
+             ClickLine(d, kSecondLine);
+             platform::PressOk(d);
+         }},
+         [](UserDirList&) {},
+         UdirMask(kSecond)},
+        {"Modify",
+         {[&](Dialog& d) {
+              ClickLine(d, kSecondLine);
+              platform::ClickControl(d, id::kUserDirModify);
+              // Same name, new notes: the line goes back after its twin.
+              EXPECT_EQ(Lines(d), (QStringList{"alpha", "twin", "twin", "zed"}));
+              EXPECT_EQ(List(d)->currentRow(), kSecondLine);
+              EXPECT_EQ(NotesShown(d), QStringLiteral("BbDF"));
+              ClickLine(d, kFirstLine);
+              EXPECT_EQ(NotesShown(d), QStringLiteral("CEG"));
+              ClickLine(d, kSecondLine);
+              EXPECT_EQ(NotesShown(d), QStringLiteral("BbDF"));
+              platform::PressOk(d);
+          },
+          [](Dialog& d) {
+              EXPECT_EQ(platform::Control<QLineEdit>(d, id::kChordName)->text(), QStringLiteral("twin"));
+              EXPECT_TRUE(NoteBox(d, A)->isChecked());
+              EXPECT_FALSE(NoteBox(d, G)->isChecked());
+              platform::ClickControl(d, id::kClear);
+              Click(d, {Bb, D, F});
+              platform::PressOk(d);
+          }},
+         [](UserDirList& entries) { entries[kSecondAt].m_nValue = 0x20122; },
+         0x122},
+        {"Delete",
+         {[&](Dialog& d) {
+             ClickLine(d, kSecondLine);
+             platform::ClickControl(d, id::kUserDirDelete);
+             EXPECT_EQ(Lines(d), (QStringList{"alpha", "twin", "zed"}));
+             // The lines after the deleted entry still find theirs.
+             const std::vector<QString> notes = {"AA#B", "CEG", "A#DF"};
+             for (int row = 0; row < 3; ++row) {
+                 ClickLine(d, row);
+                 EXPECT_EQ(NotesShown(d), notes[static_cast<std::size_t>(row)]) << row;
+             }
+             ClickLine(d, kFirstLine);
+             platform::PressOk(d);
+         }},
+         [](UserDirList& entries) { entries.erase(entries.begin() + kSecondAt); },
+         UdirMask(kFirst)},
+    };
+    for (const Order& order : orders) {
+        for (const Action& action : actions) {
+            SCOPED_TRACE(std::string(action.name) + " on the second line, file " + order.name);
+            doc->m_listUserDir = order.entries;
+            doc->m_wChordMask = 0;
+            for (const auto& script : action.scripts)
+                runner.Expect(script);
+            doc->OnSearchUserDirectory();
+            EXPECT_EQ(runner.PendingScripts(), 0u);
+            UserDirList expected = order.entries;
+            action.change(expected);
+            ASSERT_EQ(doc->m_listUserDir.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(doc->m_listUserDir[i].GetName(), expected[i].GetName()) << i;
+                EXPECT_EQ(doc->m_listUserDir[i].m_nValue, expected[i].m_nValue) << i;
+            }
+            EXPECT_EQ(doc->m_wChordMask, action.searched);
+            EXPECT_TRUE(runner.messages.empty());
+        }
+    }
+}
+
+// A Latin-1 name from an old file shows with a replacement character, so
+// its line's text names no entry; the line still reaches its own.
+TEST_F(UserDirectoryDialogsTest, ALineWhoseTextIsNotTheStoredNameReachesItsEntry)
+{
+    doc->m_listUserDir = {{"Caf\xE9", 0x488}, {"Zed", 0x091}};
+    runner.Expect([&](Dialog& d) {
+        ClickLine(d, 0);
+        EXPECT_EQ(NotesShown(d), QStringLiteral("CEG"));
+        platform::ClickControl(d, id::kUserDirDelete);
+        platform::PressCancel(d);
+    });
+    doc->OnSearchUserDirectory();
+    ASSERT_EQ(doc->m_listUserDir.size(), 1u);
+    EXPECT_EQ(doc->m_listUserDir[0].GetName(), "Zed");
 }
 
 TEST_F(UserDirectoryDialogsTest, WithoutASelectionTheButtonsSayNoSelection)

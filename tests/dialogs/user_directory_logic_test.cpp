@@ -152,22 +152,40 @@ TEST(UserDirectoryModel, NothingIsChosenUntilALineIs)
     UserDirList list = {{"Mine", 0x007}};
     UserDirectoryModel model(list);
     EXPECT_STREQ(model.OkRefusal(), kNoSelection);
-    const std::string line = "Mine";
-    model.Select(&line);
+    model.Select(0);
     EXPECT_EQ(model.OkRefusal(), nullptr);
     EXPECT_EQ(model.ChosenMask(), 0x007);
-    model.Select(nullptr);
+    model.Select(-1);
     EXPECT_STREQ(model.OkRefusal(), kNoSelection);
 }
 
-TEST(UserDirectoryModel, ALineFindsTheFirstEqualNameElseTheLastEntry)
+// Names may repeat; an index reaches its own entry, never a namesake.
+TEST(UserDirectoryModel, EachIndexReachesItsOwnEntry)
 {
     UserDirList list = {{"twin", 1}, {"other", 2}, {"twin", 3}, {"last", 4}};
     UserDirectoryModel model(list);
-    EXPECT_EQ(model.Find("twin")->m_nValue, 1);
-    EXPECT_EQ(model.Find("Twin")->m_nValue, 4);
-    UserDirList empty;
-    EXPECT_EQ(UserDirectoryModel(empty).Find("twin"), nullptr);
+    EXPECT_EQ(model.Entry(2)->m_nValue, 3);
+    for (int none : {-1, 4})
+        EXPECT_EQ(model.Entry(none), nullptr) << none;
+    model.Select(2);
+    EXPECT_EQ(model.Chosen(), 3);
+    model.Select(4);
+    EXPECT_EQ(model.Chosen(), 0);
+
+    EXPECT_TRUE(model.Modify(2, "twin", 5));
+    EXPECT_EQ(model.Chosen(), 5);
+    EXPECT_EQ(list[0].m_nValue, 1);
+    EXPECT_EQ(list[2].m_nValue, 5);
+    EXPECT_FALSE(model.Modify(4, "twin", 6));
+
+    EXPECT_TRUE(model.Delete(2));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].m_nValue, 1);
+    EXPECT_EQ(list[2].m_nValue, 4);
+    EXPECT_FALSE(model.Delete(3));
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(model.Add("twin", 7), 3);
+    g_bUserDirModified = false;
 }
 
 TEST(UserDirectoryModel, ModifyChoosesTheNewValueAndDeleteChoosesNothing)
@@ -175,19 +193,18 @@ TEST(UserDirectoryModel, ModifyChoosesTheNewValueAndDeleteChoosesNothing)
     UserDirList list = {{"Mine", 0x007}, {"Yours", 0x488}};
     g_bUserDirModified = false;
     UserDirectoryModel model(list);
-    const std::string mine = "Mine";
-    model.Select(&mine);
+    model.Select(0);
 
-    EXPECT_FALSE(model.Modify(mine, "Mine", 0x007));
+    EXPECT_FALSE(model.Modify(0, "Mine", 0x007));
     EXPECT_FALSE(g_bUserDirModified);
-    EXPECT_TRUE(model.Modify(mine, "Zed", 0x20092));
+    EXPECT_TRUE(model.Modify(0, "Zed", 0x20092));
     EXPECT_TRUE(g_bUserDirModified);
     EXPECT_EQ(list[0].GetName(), "Zed");
     // OK now searches the chord as modified, and the notes show it.
     EXPECT_EQ(model.Chosen(), 0x20092);
     EXPECT_EQ(model.ChosenNotes(), "BbC#E");
 
-    model.Delete("Zed");
+    EXPECT_TRUE(model.Delete(0));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].GetName(), "Yours");
     // OK no longer searches the deleted chord.
