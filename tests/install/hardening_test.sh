@@ -22,7 +22,9 @@ check() {
   grep -qE ' __stack_chk_fail(@|$)' <<<"$symbols" || missing+=("stack protector (__stack_chk_fail)")
   grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbols" || missing+=("fortified calls (__*_chk)")
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "FAIL: $name is not hardened: no $(IFS=,; echo "${missing[*]}" | sed 's/,/, no /g')" >&2
+    local list
+    list=$(printf ', no %s' "${missing[@]}")
+    echo "FAIL: $name is not hardened: ${list:2}" >&2
     failed=1
   else
     echo "$name: PIE, RELRO, BIND_NOW, stack protector, fortified calls"
