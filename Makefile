@@ -45,13 +45,15 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package of the program alone, without the tests and benchmarks,
-# built in a folder of its own and left there.
+# built in a folder of its own and left there, its program hardened as
+# Debian's own are.
 package: setup
 	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTONALITH_TESTS=OFF -DTONALITH_BENCHMARKS=OFF \
-	  -DTONALITH_WERROR=$(WERROR) -DTONALITH_MAINTAINER="$(MAINTAINER)"
+	  -DTONALITH_WERROR=$(WERROR) -DTONALITH_MAINTAINER="$(MAINTAINER)" -DTONALITH_HARDENING=ON
 	cmake --build build-package -j $(JOBS)
 	rm -f build-package/*.deb
 	cd build-package && cpack -G DEB
+	bash tests/install/hardening_test.sh build-package/*.deb
 
 bench: build
 	@for b in $(BUILD)/benchmarks/*_bench; do echo "== $$b"; $$b; done

@@ -3,8 +3,9 @@
 # Debian package do, and checks the tree: the menu entry and the metainfo pass
 # the desktop's validators, every icon size is there at its size, the manual
 # page, the copyright and the changelog are there as Debian wants them, the
-# package depends on what the program links, and the installed program starts
-# from the prefix to its first paint.
+# metainfo and the copyright name the changelog's release, the package
+# depends on what the program links, and the installed program starts from
+# the prefix to its first paint.
 # Arguments: the build folder, the application id, the icon sizes (a CMake
 # list), and "depends" to check the package's dependencies.
 set -euo pipefail
@@ -41,7 +42,11 @@ program=$prefix/bin/$binary
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+# Even pedantically nothing to note but the id's capital letter: installed
+# copies' menu entry and icons are named by the id, so it stays.
+notes=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli rejects $metainfo: $notes"
+notes=$(grep -E '^[EWIP]: ' <<<"$notes" | grep -vE "^P: ${app_id//./\\.}:[0-9]+: cid-contains-uppercase-letter " || true)
+[ -z "$notes" ] || fail "appstreamcli notes on $metainfo: $notes"
 # With the tree: the desktop entry it launches is there.
 appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli rejects the installed tree"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
@@ -102,15 +107,28 @@ if command -v man >/dev/null; then
   [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
 fi
 
+# The day the changelog's latest entry is dated.
+release_day=$(zcat "$docs/changelog.gz" | sed -n '0,/^ -- /s/^ -- .*>  [A-Z][a-z][a-z], \([0-9]\{1,2\} [A-Z][a-z][a-z] [0-9]\{4\}\) .*/\1/p')
+[ -n "$release_day" ] || fail "the changelog's latest entry is not dated"
+release_date=$(date -d "$release_day" +%F) || fail "the changelog's date '$release_day' is no day"
+release_year=${release_date%%-*}
+
+# The metainfo names that release.
+releases=$(grep -o '<release [^>]*>' "$metainfo" || true)
+[ "$(head -1 <<<"$releases")" = "<release version=\"$version\" date=\"$release_date\"/>" ] ||
+  fail "the metainfo's latest release is '$(head -1 <<<"$releases")', not $version of $release_date"
+
 # The copyright in Debian's machine-readable format, stating the About box's
-# line; each licence named is spelt out in a paragraph of its own.
+# line with the year of the changelog's release; each licence named is spelt
+# out in a paragraph of its own.
 copyright=$docs/copyright
 [ -f "$copyright" ] || fail "no $copyright"
 [ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
   fail "$copyright is not in the machine-readable format"
 about=$(sed -n 's/^#define TONALITH_LEGAL_COPYRIGHT "\(.*\)"$/\1/p' "$build/app/generated/app/version.h")
 [ -n "$about" ] || fail "the About box has no copyright line"
-grep -qxF "Copyright: $about" "$copyright" || fail "$copyright does not state '$about' as the About box does"
+[[ "$about" == "Copyright (C) $release_year "?* ]] || fail "the About box's line '$about' is not of $release_year"
+grep -qxF "Copyright: ${about#Copyright (C) }" "$copyright" || fail "$copyright does not state '$about' as the About box does"
 grep -qx "Files: \*" "$copyright" || fail "$copyright covers no files"
 while read -r license; do
   text=$(awk -v name="License: $license" '$0 == name && !p { p = 1; next } p && /^ / { print } p && !/^ / { p = 0 }' \
