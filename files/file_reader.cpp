@@ -17,6 +17,7 @@ RegularFile::RegularFile(const fs::path& path, int flags)
     // opened at all: opening some devices does something.
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0) {
+        m_error = errno;
         m_state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Failed;
         return;
     }
@@ -28,11 +29,13 @@ RegularFile::RegularFile(const fs::path& path, int flags)
     // for a writer.
     m_fd = Disk().open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (m_fd < 0) {
+        m_error = errno;
         m_state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Failed;
         return;
     }
     const bool looked = ::fstat(m_fd, &m_status) == 0;
     if (!looked || !S_ISREG(m_status.st_mode)) {
+        m_error = looked ? 0 : errno;
         m_state = looked ? State::NotRegular : State::Failed;
         ::close(m_fd);
         m_fd = -1;
@@ -50,9 +53,12 @@ RegularFile::~RegularFile()
         ::close(m_fd);
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes)
+FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes, FileFailure* why)
 {
     bytes.clear();
+    FileFailure ignored;
+    FileFailure& failure = why ? *why : ignored;
+    failure = {};
     const RegularFile file(path, O_RDONLY);
     switch (file.GetState()) {
     case RegularFile::State::Open:
@@ -60,11 +66,16 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::str
     case RegularFile::State::Missing:
         return FileRead::Missing;
     case RegularFile::State::NotRegular:
+        failure = {FileProblem::NotRegular, 0};
+        return FileRead::Refused;
     case RegularFile::State::Failed:
+        failure = ReadFailure(file.Error());
         return FileRead::Refused;
     }
-    if (static_cast<std::uintmax_t>(file.Status().st_size) > maxBytes)
+    if (static_cast<std::uintmax_t>(file.Status().st_size) > maxBytes) {
+        failure = {FileProblem::TooLarge, 0};
         return FileRead::Refused;
+    }
     bytes.reserve(static_cast<std::size_t>(file.Status().st_size));
     // The size said is only a hint: a file may grow while it is read.
     char buffer[1 << 16];
@@ -75,11 +86,13 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::str
         if (count < 0) {
             if (errno == EINTR)
                 continue;
+            failure = ReadFailure(errno);
             bytes.clear();
             return FileRead::Refused;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
         if (bytes.size() > maxBytes) {
+            failure = {FileProblem::TooLarge, 0};
             bytes.clear();
             return FileRead::Refused;
         }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/file_failure.h"
+
 namespace files {
 
 // A regular file opened without waiting: a pipe, a device, a folder or a
@@ -25,10 +27,13 @@ public:
     int Descriptor() const { return m_fd; }
     // The opened file's status; meaningful while open.
     const struct stat& Status() const { return m_status; }
+    // The errno of a look or an opening that failed; 0 when none did.
+    int Error() const { return m_error; }
 
 private:
     State m_state = State::Failed;
     int m_fd = -1;
+    int m_error = 0;
     struct stat m_status {};
 };
 
@@ -39,7 +44,9 @@ enum class FileRead {
 };
 
 // The one way the program reads a file: the regular file `path` names, whole,
-// when it holds at most `maxBytes` bytes. Anything else is refused unread.
-FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes);
+// when it holds at most `maxBytes` bytes. Anything else is refused unread;
+// `why`, when given, then says why.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes,
+                         FileFailure* why = nullptr);
 
 }  // namespace files
