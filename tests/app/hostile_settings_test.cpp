@@ -281,7 +281,8 @@ TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
 }
 
 // At close the User Directory is saved before the settings: when neither
-// can be written, its box comes first.
+// can be written, its box comes first, and closing without it goes on to
+// the settings.
 TEST_F(HostileSettings, TheUserDirectoryIsSavedBeforeTheSettings)
 {
     namespace fs = std::filesystem;
@@ -296,13 +297,16 @@ TEST_F(HostileSettings, TheUserDirectoryIsSavedBeforeTheSettings)
     Start();
     Doc().m_listUserDir.push_back({"Mine", 0x091});
     g_bUserDirModified = true;
+    runner.choices = {2};  // close without saving
     Frame().close();
     Stop();
 
     std::vector<std::string> texts;
     for (const auto& message : runner.messages)
         texts.push_back(message.text.toStdString());
-    EXPECT_EQ(texts, (std::vector<std::string>{"User directory file error",
+    EXPECT_EQ(texts, (std::vector<std::string>{"User directory file error\nYour User Directory could not be saved to "
+                                                   + chords.string()
+                                                   + ": it is read-only, or you have no permission to write there.",
                                                "Your settings could not be saved to " + IniPath() + "."}));
     EXPECT_EQ(fs::status(IniPath()).permissions(), kReadOnly);
 }
