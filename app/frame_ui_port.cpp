@@ -7,6 +7,12 @@ void CFrameUiPort::MessageBox(const std::string& text, ports::MessageIcon icon)
     m_frame.ShowMessageBox(text, icon);
 }
 
+int CFrameUiPort::ChoiceBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
+                            int escape)
+{
+    return m_frame.AskMessageBox(text, icon, buttons, escape);
+}
+
 bool CFrameUiPort::HasStatusBar() const
 {
     return m_frame.m_wndStatusBar != nullptr;

@@ -9,6 +9,8 @@ public:
     explicit CFrameUiPort(CMainFrame& frame) : m_frame(frame) {}
 
     void MessageBox(const std::string& text, ports::MessageIcon icon) override;
+    int ChoiceBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
+                  int escape) override;
     bool HasStatusBar() const override;
     void SetStatusPane(int pane, const std::string& text) override;
     void SetTitle(const std::string& title) override;

@@ -278,12 +278,22 @@ void CMainFrame::SetView(QWidget* view, platform::CommandTarget* viewCommands, s
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (!m_bClosed) {
-        m_bClosed = true;
-        if (m_pDocument) {
-            m_pDocument->OnCloseDocument();
-            // First: the chords the user added must not wait on the settings.
-            m_pDocument->CloseUserDirectory();
+        if (m_bClosing) {
+            event->ignore();
+            return;
         }
+        // First: the chords the user added must not wait on the settings.
+        // When the user goes back to them nothing of the close has happened.
+        m_bClosing = true;
+        const bool kept = m_pDocument && !m_pDocument->CloseUserDirectory();
+        m_bClosing = false;
+        if (kept) {
+            event->ignore();
+            return;
+        }
+        m_bClosed = true;
+        if (m_pDocument)
+            m_pDocument->OnCloseDocument();
         SaveFrameSettings();
         if (!IsFirstActivate() && !Store().Flush())
             ReportSettingsNotSaved();
@@ -317,6 +327,18 @@ void CMainFrame::ShowMessageBox(const std::string& text, ports::MessageIcon icon
     platform::dialogRunner().ShowMessage(
         this, ToQString(caption), ToQString(text),
         icon == ports::MessageIcon::Warning ? platform::MessageIcon::Exclamation : platform::MessageIcon::None);
+}
+
+int CMainFrame::AskMessageBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
+                              int escape)
+{
+    QStringList labels;
+    for (const std::string& button : buttons)
+        labels.append(ToQString(button));
+    return platform::dialogRunner().AskMessage(
+        this, ToQString(platform::kAppCaption), ToQString(text),
+        icon == ports::MessageIcon::Warning ? platform::MessageIcon::Exclamation : platform::MessageIcon::None, labels,
+        escape);
 }
 
 void CMainFrame::SetStatusPane(int pane, const std::string& text)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/persistent_frame.h"
 #include "app/startup_checks.h"
@@ -47,6 +48,9 @@ public:
 
     // What the document asks of the window. Boxes go through the dialog runner.
     void ShowMessageBox(const std::string& text, ports::MessageIcon icon, const std::string& caption = platform::kAppCaption);
+    // The index of the button chosen, `escape` when the box was closed.
+    int AskMessageBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
+                      int escape);
     void SetStatusPane(int pane, const std::string& text);
     void SetTitleText(const std::string& title);
     void SelectSizeCombo(int chordsPerRow);
@@ -93,4 +97,6 @@ private:
     QLabel* m_pPane2 = nullptr;
     int m_nTimerId = 0;
     bool m_bClosed = false;
+    // A close is asking the user: another one waits its turn.
+    bool m_bClosing = false;
 };

@@ -50,9 +50,9 @@ void CKvwinDoc::OnFileLoadHtmlToScratchPad()
     if (!path)
         return;
     std::string bytes;
-    files::ReadFailure why;
-    if (files::ReadRegularFile(*path, document::kMaxHtmlPageBytes, bytes, why) != files::FileRead::Read) {
-        const std::string reason = *path + ": " + files::DescribeReadFailure(why) + ".";
+    files::FileFailure why;
+    if (files::ReadRegularFile(*path, document::kMaxHtmlPageBytes, bytes, &why) != files::FileRead::Read) {
+        const std::string reason = *path + ": " + files::DescribeFailure(why) + ".";
         m_ports.ui->MessageBox(std::string(kFileOpenError) + "\n" + reason, ports::MessageIcon::Warning);
         return;
     }

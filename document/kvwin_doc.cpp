@@ -134,17 +134,8 @@ void CKvwinDoc::OnCloseDocument()
 
 void CKvwinDoc::DeleteContents()
 {
-    CloseUserDirectory();
+    WriteUserDirectory();
     DeleteSessionContents();
-}
-
-void CKvwinDoc::CloseUserDirectory()
-{
-    if (!m_listUserDir.empty() || g_bUserDirModified) {
-        if (g_bUserDirModified)
-            WriteUserDirectory();
-        m_listUserDir.clear();
-    }
 }
 
 void CKvwinDoc::DeleteSessionContents()
@@ -164,10 +155,14 @@ bool CKvwinDoc::OnNewDocument()
 
 void CKvwinDoc::OnFileNew()
 {
-    OnNewDocument();
+    // As OnNewDocument, but a User Directory that could not be written stays
+    // as it is, for the close to save, rather than read over.
+    const bool written = WriteUserDirectory();
+    DeleteSessionContents();
     if (!m_pMainFrame)
         return;
-    ReadUserDirectory();
+    if (written)
+        ReadUserDirectory();
     OpenMidi();
 }
 

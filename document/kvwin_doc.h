@@ -142,11 +142,16 @@ public:
     void InitDocument(PersistentSettings& frame);
     void FindMidiOutDevice();
     void OnCloseDocument();
-    // CloseUserDirectory, then DeleteSessionContents. Closing runs the two
-    // apart, the settings saved between them.
+    // Writes the User Directory when it changed and empties its list (a list
+    // that cannot be written is reported and kept), then
+    // DeleteSessionContents. Closing runs the two apart: CloseUserDirectory
+    // first, the settings saved before DeleteSessionContents.
     void DeleteContents();
-    // Writes the User Directory when it changed, then empties the list.
-    void CloseUserDirectory();
+    // Closing: writes the User Directory when it changed, then empties the
+    // list. When it cannot be written the user chooses: back to the program
+    // (false: the list is kept and the window stays), another file, or
+    // closing without it.
+    bool CloseUserDirectory();
     // Empties the history, closes MIDI and forgets the font list.
     void DeleteSessionContents();
     bool OnNewDocument();
@@ -331,7 +336,8 @@ private:
     void OpenMidi();
     void ShowHistoryEntry(int position);
     void ReadUserDirectory();
-    void WriteUserDirectory();
+    // False when the list could not be written: it was reported and kept.
+    bool WriteUserDirectory();
     // One per Options page, in the order ApplyOptions runs them; true when
     // the views must be drawn again.
     void ApplyScratchPadOptions(const ports::ScratchPadOptions& pad, PersistentSettings& frame);

@@ -20,6 +20,10 @@ public:
     virtual ~UiPort() = default;
 
     virtual void MessageBox(const std::string& text, MessageIcon icon = MessageIcon::None) = 0;
+    // A box that asks, with buttons of its own, the first one the default:
+    // the index of the button chosen, `escape` when the box was closed.
+    virtual int ChoiceBox(const std::string& text, MessageIcon icon, const std::vector<std::string>& buttons,
+                          int escape) = 0;
     // False when the main window has no status bar (yet).
     virtual bool HasStatusBar() const = 0;
     // Pane 1 holds the title, pane 2 the tuning text; both repaint at once.

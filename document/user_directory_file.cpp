@@ -50,16 +50,16 @@ UdirChordValue ParseValue(std::string_view text)
 
 using files::FileRead;
 
-FileRead ReadBytes(const fs::path& path, std::string& bytes)
+FileRead ReadBytes(const fs::path& path, std::string& bytes, files::FileFailure* why = nullptr)
 {
-    return files::ReadRegularFile(path, kMaxUserDirFileBytes, bytes);
+    return files::ReadRegularFile(path, kMaxUserDirFileBytes, bytes, why);
 }
 
 // All or nothing: a file that fails part way adds no entry.
-FileRead ReadEntries(const fs::path& path, UserDirList& list)
+FileRead ReadEntries(const fs::path& path, UserDirList& list, files::FileFailure* why = nullptr)
 {
     std::string bytes;
-    const FileRead read = ReadBytes(path, bytes);
+    const FileRead read = ReadBytes(path, bytes, why);
     if (read == FileRead::Read)
         document::ParseUserDirFile(bytes, list);
     return read;
@@ -200,20 +200,30 @@ UserDirResult LoadUserDirectory(UserDirState& state, const DocsFolder& docs)
     return result;
 }
 
-UserDirResult SaveUserDirectory(UserDirState& state)
+UserDirResult SaveUserDirectory(UserDirState& state, files::FileFailure* why)
 {
-    UserDirList ours = std::move(state.m_listUserDir);
-    state.m_listUserDir.clear();
-    if (!g_bUserDirModified)
+    files::FileFailure ignored;
+    files::FileFailure& failure = why ? *why : ignored;
+    failure = {};
+    if (!g_bUserDirModified) {
+        state.m_listUserDir.clear();
         return UserDirResult::Ok;
+    }
 
-    const std::optional<fs::path> target = files::SaveTarget(state.m_strUserDirFile);
+    // Until the file holds them, the user's entries stay in the list.
+    const std::optional<fs::path> target = files::SaveTarget(state.m_strUserDirFile, &failure);
     if (!target)
         return UserDirResult::FileError;
     const files::FileWriterLock lock(*target);
+    // Another instance is at work on the file: written past, its entries
+    // or ours would be lost.
+    if (lock.Busy()) {
+        failure = {files::FileProblem::LockHeld, 0};
+        return UserDirResult::FileError;
+    }
     // What the file holds now: another instance may have written it since.
     UserDirList theirs;
-    switch (ReadEntries(*target, theirs)) {
+    switch (ReadEntries(*target, theirs, &failure)) {
     case FileRead::Refused:
         return UserDirResult::FileError;
     case FileRead::Missing:
@@ -223,12 +233,28 @@ UserDirResult SaveUserDirectory(UserDirState& state)
         break;  // whether the user may write it, the save itself checks
     }
     // An emptied list is written too, so deleted chords stay deleted.
-    UserDirList merged = MergeUserDirLists(state.m_listRead, ours, theirs);
+    UserDirList merged = MergeUserDirLists(state.m_listRead, state.m_listUserDir, theirs);
     const files::SaveOptions options{.keepBackup = state.m_nUdirLoc != 0, .lockHeld = true};
-    if (!files::SaveFileReplacing(*target, FormatUserDirFile(merged), options))
+    if (!files::SaveFileReplacing(*target, FormatUserDirFile(merged), options, &failure))
         return UserDirResult::FileError;
     state.m_listRead = std::move(merged);
+    state.m_listUserDir.clear();
     return UserDirResult::Ok;
+}
+
+UserDirResult SaveUserDirectoryAs(const UserDirList& list, const fs::path& path, files::FileFailure* why)
+{
+    const files::SaveOptions options{.stopAtBusyLock = true};
+    return files::SaveFileReplacing(path, FormatUserDirFile(list), options, why) ? UserDirResult::Ok
+                                                                                 : UserDirResult::FileError;
+}
+
+std::string UserDirNotSavedText(const std::string& path, const files::FileFailure& why)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return std::string(kUserDirFileError) + "\nYour User Directory could not be saved to "
+           + (ec ? path : absolute.string()) + ": " + files::DescribeFailure(why) + ".";
 }
 
 }  // namespace document

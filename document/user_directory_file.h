@@ -5,11 +5,21 @@
 #include <string_view>
 
 #include "engine/udir.h"
+#include "files/file_failure.h"
 
 class DocsFolder;
 
 // Shown (exclamation icon, OK) when the file cannot be read or written.
 inline constexpr std::string_view kUserDirFileError = "User directory file error";
+// The choices when the list cannot be saved at close, in this order; going
+// back is the answer to Escape.
+inline constexpr std::string_view kUserDirGoBack = "Back to Tonalith";
+inline constexpr std::string_view kUserDirSaveElsewhere = "Save to Another File...";
+inline constexpr std::string_view kUserDirCloseWithoutSaving = "Close Without Saving";
+// What the save dialog for another file offers.
+inline constexpr std::string_view kUserDirFileName = "UserDir.kv";
+inline constexpr std::string_view kUserDirFileSuffix = "kv";
+inline constexpr std::string_view kUserDirFileFilter = "User Directory Files (*.kv);;All Files (*)";
 
 // Over a million entries; a bigger file is not ours and is left alone
 // rather than read into memory whole.
@@ -48,11 +58,20 @@ UserDirResult LoadUserDirectory(UserDirState& state, const DocsFolder& docs);
 // Close and File New: when g_bUserDirModified is set, reads the file again,
 // puts this instance's changes since m_listRead on top of what it holds now
 // and writes that, then empties the list. A file that cannot be read, or
-// that the user may not write, is left alone. The file is saved by
+// that the user may not write, is left alone, and so is one whose lock
+// another running instance holds beyond the wait; the list then stays as it
+// is and `why` says what stood in the way. The file is saved by
 // SaveFileReplacing: whole or not at all, through a symbolic link to a
 // regular file, never over anything else; in the documents folder the
 // previous file is kept with "!" appended.
-UserDirResult SaveUserDirectory(UserDirState& state);
+UserDirResult SaveUserDirectory(UserDirState& state, files::FileFailure* why = nullptr);
+
+// The list alone, in the file's format, to a file the user chose instead.
+UserDirResult SaveUserDirectoryAs(const UserDirList& list, const std::filesystem::path& path,
+                                  files::FileFailure* why = nullptr);
+
+// kUserDirFileError, then the file the list could not be saved to and why.
+std::string UserDirNotSavedText(const std::string& path, const files::FileFailure& why);
 
 // The steps of LoadUserDirectory.
 void SetUserDirPath(UserDirState& state, const DocsFolder& docs);

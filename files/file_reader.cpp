@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <system_error>
 
 #include "files/disk_calls.h"
 
@@ -20,7 +18,7 @@ RegularFile::RegularFile(const fs::path& path, int flags)
     struct stat named {};
     if (::stat(path.c_str(), &named) != 0) {
         m_error = errno;
-        m_state = m_error == ENOENT || m_error == ENOTDIR ? State::Missing : State::Failed;
+        m_state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Failed;
         return;
     }
     if (!S_ISREG(named.st_mode)) {
@@ -32,13 +30,12 @@ RegularFile::RegularFile(const fs::path& path, int flags)
     m_fd = Disk().open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (m_fd < 0) {
         m_error = errno;
-        m_state = m_error == ENOENT || m_error == ENOTDIR ? State::Missing : State::Failed;
+        m_state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Failed;
         return;
     }
     const bool looked = ::fstat(m_fd, &m_status) == 0;
-    if (!looked)
-        m_error = errno;
     if (!looked || !S_ISREG(m_status.st_mode)) {
+        m_error = looked ? 0 : errno;
         m_state = looked ? State::NotRegular : State::Failed;
         ::close(m_fd);
         m_fd = -1;
@@ -56,41 +53,30 @@ RegularFile::~RegularFile()
         ::close(m_fd);
 }
 
-FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes)
-{
-    ReadFailure why;
-    return ReadRegularFile(path, maxBytes, bytes, why);
-}
-
-FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes, ReadFailure& why)
+FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& bytes, FileFailure* why)
 {
     bytes.clear();
-    why = {};
-    const auto failed = [&why](int error) {
-        why.kind = error == EACCES || error == EPERM ? ReadFailure::Kind::NoPermission : ReadFailure::Kind::Failed;
-        why.error = error;
-        return FileRead::Refused;
-    };
-    const auto tooLarge = [&why, maxBytes] {
-        why.kind = ReadFailure::Kind::TooLarge;
-        why.limit = maxBytes;
-        return FileRead::Refused;
-    };
+    FileFailure ignored;
+    FileFailure& failure = why ? *why : ignored;
+    failure = {};
     const RegularFile file(path, O_RDONLY);
     switch (file.GetState()) {
     case RegularFile::State::Open:
         break;
     case RegularFile::State::Missing:
-        why.kind = ReadFailure::Kind::Missing;
+        failure = {FileProblem::Missing, file.Error()};
         return FileRead::Missing;
     case RegularFile::State::NotRegular:
-        why.kind = ReadFailure::Kind::NotRegular;
+        failure = {FileProblem::NotRegular};
         return FileRead::Refused;
     case RegularFile::State::Failed:
-        return failed(file.Error());
+        failure = ReadFailure(file.Error());
+        return FileRead::Refused;
     }
-    if (static_cast<std::uintmax_t>(file.Status().st_size) > maxBytes)
-        return tooLarge();
+    if (static_cast<std::uintmax_t>(file.Status().st_size) > maxBytes) {
+        failure = {FileProblem::TooLarge, 0, maxBytes};
+        return FileRead::Refused;
+    }
     bytes.reserve(static_cast<std::size_t>(file.Status().st_size));
     // The size said is only a hint: a file may grow while it is read.
     char buffer[1 << 16];
@@ -101,53 +87,18 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::str
         if (count < 0) {
             if (errno == EINTR)
                 continue;
+            failure = ReadFailure(errno);
             bytes.clear();
-            return failed(errno);
+            return FileRead::Refused;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
         if (bytes.size() > maxBytes) {
+            failure = {FileProblem::TooLarge, 0, maxBytes};
             bytes.clear();
-            return tooLarge();
+            return FileRead::Refused;
         }
     }
     return FileRead::Read;
-}
-
-namespace {
-
-// A limit in mebibytes when it is a whole number of them.
-std::string SizeText(std::uintmax_t bytes)
-{
-    constexpr std::uintmax_t kMiB = 1u << 20;
-    if (bytes != 0 && bytes % kMiB == 0)
-        return std::to_string(bytes / kMiB) + " MiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}
-
-}  // namespace
-
-std::string DescribeReadFailure(const ReadFailure& why)
-{
-    switch (why.kind) {
-    case ReadFailure::Kind::None:
-        break;
-    case ReadFailure::Kind::Missing:
-        return "no such file";
-    case ReadFailure::Kind::NotRegular:
-        return "not a regular file";
-    case ReadFailure::Kind::TooLarge:
-        return "larger than " + SizeText(why.limit);
-    case ReadFailure::Kind::NoPermission:
-        return "no permission to read it";
-    case ReadFailure::Kind::Failed: {
-        // The system's own words, made to follow a colon.
-        std::string text = std::generic_category().message(why.error);
-        if (!text.empty())
-            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-        return text;
-    }
-    }
-    return {};
 }
 
 }  // namespace files

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/file_failure.h"
+
 namespace files {
 
 // A regular file opened without waiting: a pipe, a device, a folder or a
@@ -22,16 +24,16 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
 
     State GetState() const { return m_state; }
-    // The system's error number when Missing or Failed.
-    int Error() const { return m_error; }
     int Descriptor() const { return m_fd; }
     // The opened file's status; meaningful while open.
     const struct stat& Status() const { return m_status; }
+    // The errno of a look or an opening that failed; 0 when none did.
+    int Error() const { return m_error; }
 
 private:
     State m_state = State::Failed;
-    int m_error = 0;
     int m_fd = -1;
+    int m_error = 0;
     struct stat m_status {};
 };
 
@@ -42,23 +44,9 @@ enum class FileRead {
 };
 
 // The one way the program reads a file: the regular file `path` names, whole,
-// when it holds at most `maxBytes` bytes. Anything else is refused unread.
-FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes);
-
-// Why a file was not read, for a message that names the reason.
-struct ReadFailure {
-    enum class Kind { None, Missing, NotRegular, TooLarge, NoPermission, Failed };
-    Kind kind = Kind::None;
-    int error = 0;             // Failed: the system's error number
-    std::uintmax_t limit = 0;  // TooLarge: the most bytes allowed
-};
-
-// As above, and says why when the file was not read.
+// when it holds at most `maxBytes` bytes. Anything else is refused unread;
+// `why`, when given, then says why.
 FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes,
-                         ReadFailure& why);
-
-// The reason in a few plain words, to follow a path and a colon:
-// "not a regular file", "larger than 4 MiB", "no permission to read it".
-std::string DescribeReadFailure(const ReadFailure& why);
+                         FileFailure* why = nullptr);
 
 }  // namespace files

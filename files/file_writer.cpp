@@ -86,6 +86,8 @@ bool WriteAll(int fd, const std::string& bytes)
         const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR)
             continue;
+        if (count == 0)
+            errno = EIO;
         if (count <= 0)
             return false;
         done += static_cast<std::size_t>(count);
@@ -94,26 +96,30 @@ bool WriteAll(int fd, const std::string& bytes)
 }
 
 // A new file beside `target` holding `bytes`, on the disk; empty when it
-// could not be made. It is created exclusively, so no two writers ever share
-// one. Without the sync a power cut after the rename could leave the file
-// empty or half written.
-fs::path WriteNewFile(const fs::path& target, const std::string& bytes)
+// could not be made, and `why` says why. It is created exclusively, so no
+// two writers ever share one. Without the sync a power cut after the rename
+// could leave the file empty or half written.
+fs::path WriteNewFile(const fs::path& target, const std::string& bytes, files::FileFailure& why)
 {
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 8 && error == EEXIST; ++attempt) {
         const fs::path temp = UniqueName(target, kTempSuffix);
         const int fd = files::Disk().open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return {};
+            error = errno;
+            continue;
         }
-        const bool written = WriteAll(fd, bytes) && files::Disk().fsync(fd) == 0;
-        if (::close(fd) == 0 && written)
+        error = 0;
+        if (!WriteAll(fd, bytes) || files::Disk().fsync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        if (error == 0)
             return temp;
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return {};
     }
+    why = files::WriteFailure(error);
     return {};
 }
 
@@ -128,14 +134,18 @@ void SyncFolderOf(const fs::path& file)
     ::close(fd);
 }
 
-bool Rename(const fs::path& from, const fs::path& to)
+// False with `why` set when the rename failed.
+bool Rename(const fs::path& from, const fs::path& to, files::FileFailure& why)
 {
-    return files::Disk().rename(from.c_str(), to.c_str()) == 0;
+    if (files::Disk().rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    why = files::WriteFailure(errno);
+    return false;
 }
 
 // Keeps `target` as target + "!" while `target` stays in place: a hard link
 // where the file system has them, else a copy, renamed over the old backup.
-bool KeepBackup(const fs::path& target)
+bool KeepBackup(const fs::path& target, files::FileFailure& why)
 {
     const fs::path temp = UniqueName(target, kBackupTempSuffix);
     std::error_code ec;
@@ -143,12 +153,13 @@ bool KeepBackup(const fs::path& target)
     if (ec) {
         fs::copy_file(target, temp, ec);
         if (ec) {
+            why = files::WriteFailure(ec.value());
             std::error_code ignored;
             fs::remove(temp, ignored);
             return false;
         }
     }
-    if (!Rename(temp, WithSuffix(target, "!"))) {
+    if (!Rename(temp, WithSuffix(target, "!"), why)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         return false;
@@ -156,24 +167,26 @@ bool KeepBackup(const fs::path& target)
     return true;
 }
 
-bool ReplaceTarget(const fs::path& target, const std::string& bytes, bool keepBackup)
+bool ReplaceTarget(const fs::path& target, const std::string& bytes, bool keepBackup, files::FileFailure& why)
 {
     std::error_code ec;
     const fs::file_status old = fs::symlink_status(target, ec);
     const bool exists = old.type() == fs::file_type::regular;
-    if (exists && !files::UserMayWrite(target))
+    if (exists && !files::UserMayWrite(target, &why))
         return false;
-    if (!exists && old.type() != fs::file_type::not_found)
+    if (!exists && old.type() != fs::file_type::not_found) {
+        why = {files::FileProblem::NotRegular, 0};
         return false;  // became something else since it was looked at
-    const fs::path temp = WriteNewFile(target, bytes);
+    }
+    const fs::path temp = WriteNewFile(target, bytes, why);
     if (temp.empty())
         return false;
     bool ok = true;
     if (exists) {
         fs::permissions(temp, old.permissions(), ec);
-        ok = !keepBackup || KeepBackup(target);
+        ok = !keepBackup || KeepBackup(target, why);
     }
-    if (!ok || !Rename(temp, target)) {
+    if (!ok || !Rename(temp, target, why)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         return false;
@@ -186,23 +199,48 @@ bool ReplaceTarget(const fs::path& target, const std::string& bytes, bool keepBa
 
 namespace files {
 
-bool UserMayWrite(const fs::path& file)
+bool UserMayWrite(const fs::path& file, FileFailure* why)
 {
     // Opened to append nothing: the file and its time stay as they are.
     const RegularFile probe(file, O_WRONLY | O_APPEND);
-    return probe.GetState() == RegularFile::State::Open && (probe.Status().st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    FileFailure failure;
+    switch (probe.GetState()) {
+    case RegularFile::State::Open:
+        if ((probe.Status().st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0)
+            return true;
+        failure = {FileProblem::NotWritable, EACCES};
+        break;
+    case RegularFile::State::NotRegular:
+        failure = {FileProblem::NotRegular, 0};
+        break;
+    case RegularFile::State::Missing:
+    case RegularFile::State::Failed:
+        failure = WriteFailure(probe.Error());
+        break;
+    }
+    if (why)
+        *why = failure;
+    return false;
 }
 
-bool SaveFileReplacing(const fs::path& path, const std::string& bytes, SaveOptions options)
+bool SaveFileReplacing(const fs::path& path, const std::string& bytes, SaveOptions options, FileFailure* why)
 {
-    const std::optional<fs::path> target = SaveTarget(path);
+    FileFailure ignored;
+    FileFailure& failure = why ? *why : ignored;
+    failure = {};
+    const std::optional<fs::path> target = SaveTarget(path, &failure);
     if (!target)
         return false;
     std::optional<FileWriterLock> lock;
-    if (!options.lockHeld)
+    if (!options.lockHeld) {
         lock.emplace(*target);
+        if (options.stopAtBusyLock && lock->Busy()) {
+            failure = {FileProblem::LockHeld, 0};
+            return false;
+        }
+    }
     RemoveLeftovers(*target);
-    return ReplaceTarget(*target, bytes, options.keepBackup);
+    return ReplaceTarget(*target, bytes, options.keepBackup, failure);
 }
 
 }  // namespace files

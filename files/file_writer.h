@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/file_failure.h"
+
 namespace files {
 
 // A lock, or a file of a save, older than this was left by a writer that
@@ -16,7 +18,7 @@ inline constexpr std::chrono::seconds kStaleLock{30};
 // over at once, as is one older than kStaleLock. Anything else in its place
 // (a folder, a pipe, a link) is no writer's lock and is given up on at once.
 // A writer that cannot get the lock within three seconds goes on without it
-// or, when it would rather not, gives up (Held).
+// or, when it would rather not, gives up (Held, Busy).
 class FileWriterLock {
 public:
     explicit FileWriterLock(const std::filesystem::path& target);
@@ -25,6 +27,9 @@ public:
     FileWriterLock& operator=(const FileWriterLock&) = delete;
 
     bool Held() const { return m_bHeld; }
+    // Not held because another writer, alive as far as can be told, held it
+    // for the whole wait; rather than because no lock can be made there.
+    bool Busy() const { return m_bBusy; }
 
 private:
     enum class Attempt { Held, Wait, Again, GiveUp };
@@ -32,6 +37,7 @@ private:
 
     std::filesystem::path m_path;
     bool m_bHeld = false;
+    bool m_bBusy = false;
 };
 
 struct SaveOptions {
@@ -39,6 +45,9 @@ struct SaveOptions {
     bool keepBackup = false;
     // The caller holds the FileWriterLock of the link-resolved target.
     bool lockHeld = false;
+    // A lock another writer holds beyond the wait stops the save (LockHeld)
+    // instead of being written past.
+    bool stopAtBusyLock = false;
 };
 
 // Replaces the file `path` names with `bytes`, whole or not at all: they go
@@ -49,11 +58,13 @@ struct SaveOptions {
 // to one is left alone (SaveTarget), as is a file without a write
 // permission bit. The file keeps its mode. Files that earlier saves of it
 // left behind when they were cut off are removed. False when nothing was
-// written.
-bool SaveFileReplacing(const std::filesystem::path& path, const std::string& bytes, SaveOptions options = {});
+// written; `why`, when given, then says why.
+bool SaveFileReplacing(const std::filesystem::path& path, const std::string& bytes, SaveOptions options = {},
+                       FileFailure* why = nullptr);
 
 // The user may change the regular file `file`: it has a write permission bit,
-// which is honoured even for the superuser, and it opens for writing.
-bool UserMayWrite(const std::filesystem::path& file);
+// which is honoured even for the superuser, and it opens for writing. When
+// not, `why` says why.
+bool UserMayWrite(const std::filesystem::path& file, FileFailure* why = nullptr);
 
 }  // namespace files

@@ -67,8 +67,12 @@ FileWriterLock::FileWriterLock(const fs::path& target) : m_path(target)
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         const Attempt attempt = Take();
-        if (attempt == Attempt::Held || attempt == Attempt::GiveUp || std::chrono::steady_clock::now() >= deadline)
+        if (attempt == Attempt::Held || attempt == Attempt::GiveUp)
             return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            m_bBusy = true;
+            return;
+        }
         if (attempt == Attempt::Wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -10,6 +10,10 @@
 
 struct QuietUi : ports::UiPort {
     void MessageBox(const std::string&, ports::MessageIcon) override {}
+    int ChoiceBox(const std::string&, ports::MessageIcon, const std::vector<std::string>&, int escape) override
+    {
+        return escape;
+    }
     bool HasStatusBar() const override { return false; }
     void SetStatusPane(int, const std::string&) override {}
     void SetTitle(const std::string&) override {}

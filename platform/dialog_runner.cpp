@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/dialog.h"
 #include "platform/dialog_fit.h"
@@ -36,6 +37,23 @@ void ExecDialogRunner::ShowMessage(QWidget* parent, const QString& caption, cons
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+int ExecDialogRunner::AskMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
+                                 const QStringList& buttons, int escape)
+{
+    QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
+                    QMessageBox::NoButton, parent);
+    QList<QPushButton*> pushButtons;
+    for (const QString& label : buttons)
+        pushButtons.append(box.addButton(label, QMessageBox::ActionRole));
+    if (!pushButtons.isEmpty())
+        box.setDefaultButton(pushButtons.first());
+    if (escape >= 0 && escape < pushButtons.size())
+        box.setEscapeButton(pushButtons[escape]);
+    box.exec();
+    const int pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? pressed : escape;
 }
 
 IDialogRunner& dialogRunner()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -25,6 +26,15 @@ public:
     // buttons of ours to press.
     virtual int RunStandardDialog(QDialog& dialog) = 0;
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) = 0;
+    // A message box with buttons of its own, the first one the default: the
+    // index of the button pressed, `escape` when the box was closed. A
+    // runner that cannot ask shows the text and answers as Escape does.
+    virtual int AskMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
+                           const QStringList& /*buttons*/, int escape)
+    {
+        ShowMessage(parent, caption, text, icon);
+        return escape;
+    }
 };
 
 // QDialog::exec and QMessageBox.
@@ -33,6 +43,8 @@ public:
     int RunModal(Dialog& dialog) override;
     int RunStandardDialog(QDialog& dialog) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) override;
+    int AskMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
+                   const QStringList& buttons, int escape) override;
 };
 
 // The runner in force: an ExecDialogRunner unless a ScopedDialogRunner lives.

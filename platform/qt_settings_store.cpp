@@ -127,7 +127,7 @@ QtSettingsStore::QtSettingsStore(const std::string& iniPath)
 
 QtSettingsStore::~QtSettingsStore()
 {
-    if (!m_pending.isEmpty())
+    if (!m_pending.isEmpty() && !m_bFlushFailed)
         Flush();
 }
 
@@ -168,17 +168,20 @@ std::optional<std::int32_t> QtSettingsStore::ReadInt(std::string_view section, s
 void QtSettingsStore::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     m_pending.insert(Key(section, key), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    m_bFlushFailed = false;
 }
 
 void QtSettingsStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value)
 {
     m_pending.insert(Key(section, key), static_cast<int>(value));
+    m_bFlushFailed = false;
 }
 
 bool QtSettingsStore::Flush()
 {
     if (m_pending.isEmpty())
         return true;
+    m_bFlushFailed = true;
     const std::optional<fs::path> target = files::SaveTarget(FsPath(m_path));
     if (!target)
         return false;
@@ -211,6 +214,7 @@ bool QtSettingsStore::Flush()
         return false;
     m_values = values;
     m_pending.clear();
+    m_bFlushFailed = false;
     return true;
 }
 

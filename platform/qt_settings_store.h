@@ -14,7 +14,8 @@ namespace platform {
 // Section names become INI groups as they are, so "Midi\Output" stays one
 // group rather than "Output" inside "Midi". Changes reach the file at Flush
 // or when the store is destroyed, merged with what another instance wrote
-// there since. The file is read and saved as every file of the program is:
+// there since; changes a Flush failed to write are not tried again at the
+// destruction, which would only wait on the same lock again. The file is read and saved as every file of the program is:
 // only a regular file, or a link to one, is read or written; a device, a
 // pipe, a folder, a file without a write bit or a lock that cannot be taken
 // within a few seconds leaves it as it is.
@@ -44,6 +45,8 @@ private:
     QMap<QString, QVariant> m_values;
     // Written since the last Flush that reached the file.
     QMap<QString, QVariant> m_pending;
+    // A Flush failed, and nothing was written since.
+    bool m_bFlushFailed = false;
 };
 
 // Far beyond any settings file; a bigger one is not read.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,7 @@
 #include "support/memory_settings_store.h"
 #include "support/scripted_dialog_runner.h"
 #include "support/special_files.h"
+#include "support/unwritable_files.h"
 
 namespace {
 
@@ -281,7 +283,8 @@ TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
 }
 
 // At close the User Directory is saved before the settings: when neither
-// can be written, its box comes first.
+// can be written, its box comes first, and closing without it goes on to
+// the settings.
 TEST_F(HostileSettings, TheUserDirectoryIsSavedBeforeTheSettings)
 {
     namespace fs = std::filesystem;
@@ -296,15 +299,61 @@ TEST_F(HostileSettings, TheUserDirectoryIsSavedBeforeTheSettings)
     Start();
     Doc().m_listUserDir.push_back({"Mine", 0x091});
     g_bUserDirModified = true;
+    runner.choices = {2};  // close without saving
     Frame().close();
     Stop();
 
     std::vector<std::string> texts;
     for (const auto& message : runner.messages)
         texts.push_back(message.text.toStdString());
-    EXPECT_EQ(texts, (std::vector<std::string>{"User directory file error",
+    EXPECT_EQ(texts, (std::vector<std::string>{"User directory file error\nYour User Directory could not be saved to "
+                                                   + chords.string()
+                                                   + ": it is read-only, or you have no permission to write there.",
                                                "Your settings could not be saved to " + IniPath() + "."}));
     EXPECT_EQ(fs::status(IniPath()).permissions(), kReadOnly);
+}
+
+// Both locks held by a running program: each file is tried once, its box
+// comes as soon as its wait is over, and once the last box is answered the
+// program ends without waiting again, the settings store's end included.
+TEST_F(HostileSettings, TwoStuckLocksCostOneWaitEachAtClose)
+{
+    namespace fs = std::filesystem;
+    using Clock = std::chrono::steady_clock;
+    const fs::path documents = UseDocumentsFolder();
+    const fs::path chords = documents / "UserDir.kv";
+    std::ofstream(chords, std::ios::binary) << "// a\r\n// b\r\nKept~1160\r\r\n";
+    WriteSettings({{{"Misc", "instr"}, "3001"}});
+    const std::string settings = [&] {
+        std::ifstream in(IniPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    Start();
+    Doc().m_listUserDir.push_back({"Mine", 0x091});
+    g_bUserDirModified = true;
+    testsupport::LiveLock chordsLock(fs::path(chords) += ".lock");
+    testsupport::LiveLock settingsLock(IniPath() + ".lock");
+    std::vector<Clock::time_point> shown;
+    runner.onMessage = [&shown](const platform::ScriptedDialogRunner::Message&) { shown.push_back(Clock::now()); };
+    runner.choices = {2};  // close without saving
+
+    const Clock::time_point start = Clock::now();
+    Frame().close();
+    Stop();
+    const Clock::time_point ended = Clock::now();
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(runner.messages[0].text.startsWith("User directory file error\n"));
+    EXPECT_EQ(runner.messages[1].text, QStringLiteral("Your settings could not be saved to ")
+                                           + QString::fromStdString(IniPath()) + u'.');
+    using std::chrono::milliseconds;
+    EXPECT_LT(shown[0] - start, milliseconds(4000)) << "one wait for the User Directory";
+    EXPECT_LT(shown[1] - shown[0], milliseconds(4000)) << "one wait for the settings";
+    EXPECT_LT(ended - shown[1], milliseconds(1500)) << "no wait after the last box";
+    std::ifstream in(chords, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "// a\r\n// b\r\nKept~1160\r\r\n");
+    std::ifstream now(IniPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(now), {}), settings);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
         files.answer = path.string();
         doc->OnFileLoadHtmlToScratchPad();
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
-        const std::string message = c.message ? c.message : "File open error\n" + path.string() + ": no such file.";
+        const std::string message = c.message ? c.message : "File open error\n" + path.string() + ": it does not exist.";
         EXPECT_EQ(ui.messages[0], message) << c.what;
         EXPECT_EQ(doc->m_nPadCount, 1) << c.what;
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad") << c.what;
@@ -192,7 +192,7 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
     files.answer = dir.string();
     ui.messages.clear();
     doc->OnFileLoadHtmlToScratchPad();
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"File open error\n" + dir.string() + ": not a regular file."});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"File open error\n" + dir.string() + ": it is not a regular file."});
 }
 
 // Only a regular file of a page's size is read: a pipe would wait for a
@@ -211,17 +211,17 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
     };
     constexpr std::uintmax_t kTwoGiB = std::uintmax_t{2} << 30;
     const Case cases[] = {
-        {"a pipe", SpecialFile::Fifo, false, 0, "not a regular file"},
-        {"a link to a pipe", SpecialFile::Fifo, true, 0, "not a regular file"},
-        {"a device like /dev/zero", SpecialFile::ZeroDevice, false, 0, "not a regular file"},
-        {"a link to a device like /dev/zero", SpecialFile::ZeroDevice, true, 0, "not a regular file"},
-        {"a device like /dev/null", SpecialFile::NullDevice, false, 0, "not a regular file"},
-        {"a folder", SpecialFile::Folder, false, 0, "not a regular file"},
-        {"a link to a folder", SpecialFile::Folder, true, 0, "not a regular file"},
-        {"a loop of links", SpecialFile::LinkLoop, false, 0, "too many levels of symbolic links"},
-        {"a page far larger than ours", std::nullopt, false, document::kMaxHtmlPageBytes + 1, "larger than 4 MiB"},
+        {"a pipe", SpecialFile::Fifo, false, 0, "it is not a regular file"},
+        {"a link to a pipe", SpecialFile::Fifo, true, 0, "it is not a regular file"},
+        {"a device like /dev/zero", SpecialFile::ZeroDevice, false, 0, "it is not a regular file"},
+        {"a link to a device like /dev/zero", SpecialFile::ZeroDevice, true, 0, "it is not a regular file"},
+        {"a device like /dev/null", SpecialFile::NullDevice, false, 0, "it is not a regular file"},
+        {"a folder", SpecialFile::Folder, false, 0, "it is not a regular file"},
+        {"a link to a folder", SpecialFile::Folder, true, 0, "it is not a regular file"},
+        {"a loop of links", SpecialFile::LinkLoop, false, 0, "it is not a regular file"},
+        {"a page far larger than ours", std::nullopt, false, document::kMaxHtmlPageBytes + 1, "it is larger than 4 MiB"},
         // Sparse: it takes no room on the disk.
-        {"a page of 2 GiB", std::nullopt, false, kTwoGiB, "larger than 4 MiB"},
+        {"a page of 2 GiB", std::nullopt, false, kTwoGiB, "it is larger than 4 MiB"},
     };
     addPadChord(3, "C");
     for (const Case& c : cases) {
@@ -269,7 +269,7 @@ TEST_F(HtmlCommands, LoadSaysWhenThePageMayNotBeRead)
     fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
     addPadChord(3, "C");
     files.answer = path.string();
-    const std::string expected = "File open error\n" + path.string() + ": no permission to read it.";
+    const std::string expected = "File open error\n" + path.string() + ": you have no permission to read it.";
     EXPECT_EXIT(
         {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,13 +13,16 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "document/text_decoding.h"
 #include "document/user_directory_file.h"
+#include "tests/support/disk_calls_scope.h"
 #include "tests/support/fake_ports.h"
 #include "tests/support/special_files.h"
+#include "tests/support/unwritable_files.h"
 
 namespace fs = std::filesystem;
 
@@ -411,7 +415,7 @@ TEST_F(UserDirFileTest, FailedWriteKeepsTheOldFile)
         state.m_strUserDirFile = row.path.string();
         state.m_listUserDir = {{"Replacement", 1}};
         EXPECT_EQ(document::SaveUserDirectory(state), UserDirResult::FileError) << row.label;
-        EXPECT_TRUE(state.m_listUserDir.empty());
+        EXPECT_EQ(state.m_listUserDir, (UserDirList{{"Replacement", 1}})) << row.label << ": kept for another try";
         EXPECT_EQ(Read(file), oldBytes) << row.label;
         EXPECT_EQ(Listing(root), before) << row.label << ": nothing left behind";
         fs::remove_all(documents / "UserDir.kv!");
@@ -511,6 +515,91 @@ TEST_F(UserDirFileTest, FileThatCannotBeReadOrWrittenIsLeftAlone)
             EXPECT_EQ(fs::file_size(file), size) << row.label;
         }
         EXPECT_EQ(Listing(documents), listing) << row.label;
+    }
+}
+
+// Whatever keeps the file from taking the list, the entries stay in it, the
+// file stays as it was (a live lock is not written past), and the failure
+// says why; once the way is free the next save writes them.
+TEST_F(UserDirFileTest, AListTheFileCannotTakeIsKeptAndSaysWhy)
+{
+    using files::FileProblem;
+    const fs::path file = documents / "UserDir.kv";
+    const std::string bytes = std::string(kHeader) + "Theirs~145\r\r\n";
+    std::optional<testsupport::ReadOnlyFolder> readOnlyFolder;
+    std::optional<testsupport::LiveLock> lock;
+    std::optional<testsupport::DiskFullScope> fullDisk;
+    std::optional<DiskCallsScope> unreadable;
+    struct Row {
+        const char* label;
+        std::function<bool()> block;  // false when it cannot be made here
+        std::function<void()> free;
+        FileProblem problem;
+        const char* words;
+    };
+    const std::vector<Row> rows = {
+        {"a read-only file", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); return true; },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, FileProblem::NotWritable,
+         "it is read-only, or you have no permission to write there"},
+        {"a read-only folder", [&] { return readOnlyFolder.emplace(documents).Made(); },
+         [&] { readOnlyFolder.reset(); }, FileProblem::NotWritable,
+         "it is read-only, or you have no permission to write there"},
+        {"a folder in its place", [&] { return fs::remove(file) && fs::create_directories(file / "inside"); },
+         [&] { fs::remove_all(file); }, FileProblem::NotRegular, "it is not a regular file"},
+        {"a pipe in its place",
+         [&] { return fs::remove(file) && testsupport::MakeSpecialFile(testsupport::SpecialFile::Fifo, file); },
+         [&] { fs::remove(file); }, FileProblem::NotRegular, "it is not a regular file"},
+        {"a file the user may not read",
+         [&] {
+             unreadable.emplace();
+             files::Disk().open = [](const char* path, int flags, mode_t mode) {
+                 if (std::string_view(path).ends_with("/UserDir.kv") && (flags & O_ACCMODE) == O_RDONLY) {
+                     errno = EACCES;
+                     return -1;
+                 }
+                 return ::open(path, flags, mode);
+             };
+             return true;
+         },
+         [&] { unreadable.reset(); }, FileProblem::NotReadable, "you have no permission to read it"},
+        {"a file too large to be one", [&] { fs::resize_file(file, kMaxUserDirFileBytes + 1); return true; },
+         [&] { fs::resize_file(file, bytes.size()); }, FileProblem::TooLarge, "it is larger than 64 MiB"},
+        {"its lock held by another running program", [&] { lock.emplace(fs::path(file) += ".lock"); return true; },
+         [&] { lock.reset(); }, FileProblem::LockHeld, "another running program holds it locked"},
+        {"a full disk", [&] { fullDisk.emplace(); return true; }, [&] { fullDisk.reset(); }, FileProblem::DiskFull,
+         "the disk is full"},
+    };
+    state.m_nUdirLoc = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        fs::remove_all(documents);
+        fs::create_directories(documents);
+        Write(file, bytes);
+        if (!row.block())
+            continue;
+        const bool regular = fs::is_regular_file(file);
+        const auto written = regular ? fs::last_write_time(file) : fs::file_time_type{};
+        document::LoadUserDirectory(state, docs);
+        state.m_listUserDir.push_back({"Mine", 1});
+        const UserDirList entries = state.m_listUserDir;
+        g_bUserDirModified = true;
+
+        files::FileFailure why;
+        EXPECT_EQ(document::SaveUserDirectory(state, &why), UserDirResult::FileError);
+        EXPECT_EQ(why.problem, row.problem);
+        EXPECT_EQ(state.m_listUserDir, entries);
+        if (regular) {
+            EXPECT_EQ(fs::last_write_time(file), written);
+        }
+        EXPECT_EQ(document::UserDirNotSavedText(state.m_strUserDirFile, why),
+                  "User directory file error\nYour User Directory could not be saved to " + file.string() + ": "
+                      + row.words + ".");
+
+        row.free();
+        ASSERT_EQ(document::SaveUserDirectory(state, &why), UserDirResult::Ok);
+        EXPECT_EQ(why.problem, FileProblem::None);
+        EXPECT_TRUE(state.m_listUserDir.empty());
+        EXPECT_NE(Read(file).find("\nMine~1\r\r\n"), std::string::npos) << Read(file);
     }
 }
 

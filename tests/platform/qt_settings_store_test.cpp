@@ -6,14 +6,17 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/qt_settings_store.h"
 #include "tests/support/special_files.h"
+#include "tests/support/unwritable_files.h"
 
 namespace {
 
@@ -408,6 +411,39 @@ TEST_F(QtSettingsStoreTest, ALockThatCannotBeTakenLeavesTheFileAsItIs)
         EXPECT_EQ(FileText(), bytes);
         EXPECT_EQ(fs::symlink_status(lock).type(), testsupport::TypeOf(kind));
     }
+}
+
+// A Flush that failed is not tried again when the store ends: on a lock
+// held by a running program that would only wait a second time. A change
+// written after the failure is still saved at the end.
+TEST_F(QtSettingsStoreTest, AFailedFlushIsNotTriedAgainAtTheEnd)
+{
+    namespace fs = std::filesystem;
+    using Clock = std::chrono::steady_clock;
+    const std::string bytes = "[Misc]\nvel=9\n";
+    WriteFile(bytes);
+    {
+        testsupport::LiveLock lock(Path() + ".lock");
+        auto store = std::make_unique<platform::QtSettingsStore>(Path());
+        store->WriteInt("Misc", "vel", 3);
+        EXPECT_FALSE(store->Flush());
+        const Clock::time_point flushed = Clock::now();
+        store.reset();
+        EXPECT_LT(Clock::now() - flushed, std::chrono::milliseconds(1000));
+        EXPECT_EQ(FileText(), bytes);
+    }
+
+    const fs::path lock = Path() + ".lock";
+    ASSERT_TRUE(testsupport::MakeSpecialFile(testsupport::SpecialFile::Folder, lock));
+    auto store = std::make_unique<platform::QtSettingsStore>(Path());
+    store->WriteInt("Misc", "vel", 3);
+    EXPECT_FALSE(store->Flush());
+    fs::remove_all(lock);
+    store->WriteInt("Misc", "dur", 5);
+    store.reset();
+    platform::QtSettingsStore after(Path());
+    EXPECT_EQ(after.ReadInt("Misc", "vel"), 3);
+    EXPECT_EQ(after.ReadInt("Misc", "dur"), 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // Fakes of the document's ports that record what the document asked for.
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -20,6 +21,25 @@ struct FakeUi : ports::UiPort {
     bool statusBar = true;
 
     void MessageBox(const std::string& text, ports::MessageIcon) override { messages.push_back(text); }
+    // Each box that asks is recorded among the messages too, with its
+    // buttons, and answered by the next of `choices`; Escape when none is left.
+    struct Question {
+        std::string text;
+        std::vector<std::string> buttons;
+    };
+    std::vector<Question> questions;
+    std::deque<int> choices;
+    int ChoiceBox(const std::string& text, ports::MessageIcon, const std::vector<std::string>& buttons,
+                  int escape) override
+    {
+        messages.push_back(text);
+        questions.push_back({text, buttons});
+        if (choices.empty())
+            return escape;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
     bool HasStatusBar() const override { return statusBar; }
     void SetStatusPane(int pane, const std::string& text) override { panes[pane] = text; }
     void SetTitle(const std::string& t) override { title = t; }
@@ -116,12 +136,19 @@ struct FakeFileDialogs : ports::FileDialogPort {
         bool operator==(const Call&) const = default;
     };
     std::optional<std::string> answer;
+    // Answers for the save dialogs in turn, before `answer`.
+    std::deque<std::optional<std::string>> saveAnswers;
     std::vector<Call> calls;
 
     std::optional<std::string> GetSavePath(const std::string& name, const std::string& suffix,
                                            const std::string& filter) override
     {
         calls.push_back({"save", name, suffix, filter});
+        if (!saveAnswers.empty()) {
+            std::optional<std::string> next = saveAnswers.front();
+            saveAnswers.pop_front();
+            return next;
+        }
         return answer;
     }
     std::optional<std::string> GetOpenPath(const std::string& filter) override

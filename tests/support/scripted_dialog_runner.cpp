@@ -40,9 +40,25 @@ int ScriptedDialogRunner::RunStandardDialog(QDialog& dialog)
 
 void ScriptedDialogRunner::ShowMessage(QWidget*, const QString& caption, const QString& text, MessageIcon icon)
 {
-    messages.push_back({caption, text, icon, Current()});
+    messages.push_back({caption, text, icon, Current(), {}});
     if (onMessage)
         onMessage(messages.back());
+}
+
+int ScriptedDialogRunner::AskMessage(QWidget*, const QString& caption, const QString& text, MessageIcon icon,
+                                     const QStringList& buttons, int escape)
+{
+    messages.push_back({caption, text, icon, Current(), buttons});
+    const Message message = messages.back();
+    if (onMessage)
+        onMessage(message);
+    if (onChoice)
+        return onChoice(message);
+    if (choices.empty())
+        return escape;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
 }
 
 void PressOk(Dialog& dialog)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "platform/dialog_runner.h"
 
@@ -25,6 +26,7 @@ public:
         QString text;
         MessageIcon icon = MessageIcon::None;
         Dialog* over = nullptr;  // the innermost dialog running, or null
+        QStringList buttons;     // a box that asks: its own buttons
     };
 
     void Expect(Script script) { m_scripts.push_back(std::move(script)); }
@@ -34,6 +36,10 @@ public:
     // onStandardDialog when set, else with standardAnswer.
     int RunStandardDialog(QDialog& dialog) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) override;
+    // Recorded among the messages, then answered by onChoice when set, else
+    // by the next of `choices`, else as Escape.
+    int AskMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
+                   const QStringList& buttons, int escape) override;
 
     std::size_t PendingScripts() const { return m_scripts.size(); }
     Dialog* Current() const { return m_running.empty() ? nullptr : m_running.back(); }
@@ -48,6 +54,8 @@ public:
     int dialogsLeftOpen = 0;    // their script did not end them; cancelled
     // Called for each message box as it opens.
     std::function<void(const Message&)> onMessage;
+    std::deque<int> choices;
+    std::function<int(const Message&)> onChoice;
 
 private:
     std::deque<Script> m_scripts;
