@@ -3,8 +3,8 @@
 
 #include <QFont>
 
-#include "app/os_version.h"
-#include "app/version_info.h"
+#include "app/windows_version.h"
+#include "app/windows_version_resource.h"
 #include "platform/template_dialog.h"
 
 class CStaticLink;

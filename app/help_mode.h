@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "app/startup_checks.h"
+#include "app/windows_help.h"
 
 class QAction;
 class QMouseEvent;

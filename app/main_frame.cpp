@@ -18,8 +18,8 @@
 
 #include "app/help_mode.h"
 #include "app/kvwin_bar.h"
-#include "app/startup_checks.h"
 #include "app/status_pane.h"
+#include "app/windows_help.h"
 #include "document/command_ids.h"
 #include "document/kvwin_doc.h"
 #include "document/screen_metrics.h"

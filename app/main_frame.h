@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/persistent_frame.h"
-#include "app/startup_checks.h"
+#include "app/windows_help.h"
 #include "document/ports.h"
 #include "platform/command_table.h"
 #include "platform/dialog_runner.h"

@@ -1,5 +1,7 @@
 #include "app/screen_port.h"
 
+#include <cmath>
+
 CScreenPort::CScreenPort(const ScreenInfo& screen, std::function<bool()> hasView)
     : m_hasView(std::move(hasView)), m_dpi(&screen)
 {
@@ -17,3 +19,15 @@ std::optional<ports::DisplayMetrics> CScreenPort::ViewDisplayMetrics() const
     metrics.desktopHeight = desktop.cy;
     return metrics;
 }
+
+namespace app {
+
+double AspectRatio(int widthMm, int heightMm)
+{
+    if (widthMm <= 0 || heightMm <= 0)
+        return 1.0;
+    const float quotient = static_cast<float>(widthMm) / static_cast<float>(heightMm);
+    return std::trunc((static_cast<double>(quotient) + 0.005) * 100.0) / 100.0;
+}
+
+}  // namespace app

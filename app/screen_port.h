@@ -18,3 +18,11 @@ private:
     std::function<bool()> m_hasView;
     mutable CDpiHelper m_dpi;
 };
+
+namespace app {
+
+// The screen's width over its height kept to two decimals, the quotient in
+// single precision; 1.0 unless both sizes are known.
+double AspectRatio(int widthMm, int heightMm);
+
+}  // namespace app

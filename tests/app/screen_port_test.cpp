@@ -22,4 +22,16 @@ TEST(ScreenPort, TheDesktopIsThePrimaryScreensOwnSize)
     EXPECT_EQ(metrics->desktopHeight, 768);
 }
 
+TEST(AspectRatioTest, TwoDecimalsAndOneWithoutASize)
+{
+    struct Row {
+        int width, height;
+        double ratio;
+    };
+    for (const Row& row : {Row{320, 240, 1.33}, Row{509, 286, 1.78}, Row{400, 300, 1.33}, Row{344, 194, 1.77},
+                           Row{0, 300, 1.0}, Row{400, 0, 1.0}, Row{-5, 10, 1.0}}) {
+        EXPECT_DOUBLE_EQ(app::AspectRatio(row.width, row.height), row.ratio) << row.width << " x " << row.height;
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/version_info.h"
+#include "app/windows_version_resource.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,12 +1,62 @@
-#include "app/startup_checks.h"
+#include "app/windows_version.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "app/os_version.h"
-#include "document/command_ids.h"
-#include "res/resource_ids.h"
 #include "res/string_table.h"
+
+std::uint16_t COSVersion::Detect()
+{
+    if (m_bDetected)
+        return 17;
+    OsVersionInfoEx info;
+    info.platformId = kPlatformWin32Nt;
+    info.majorVersion = 10;
+    info.minorVersion = 0;
+    info.productType = kProductWorkstation;
+    CopyVersionInfoEx(info);
+    m_bDetected = 1;
+    return 16;
+}
+
+void COSVersion::CopyVersionInfo(const OsVersionInfo& info)
+{
+    m_nPlatformId = info.platformId;
+    m_nMajorVersion = info.majorVersion;
+    m_nMinorVersion = info.minorVersion;
+    FetchSystemInfo();
+}
+
+void COSVersion::CopyVersionInfoEx(const OsVersionInfoEx& info)
+{
+    m_nPlatformId = info.platformId;
+    m_nMajorVersion = info.majorVersion;
+    m_nMinorVersion = info.minorVersion;
+    m_wServicePackMajor = info.servicePackMajor;
+    m_wServicePackMinor = info.servicePackMinor;
+    m_wSuiteMask = info.suiteMask;
+    m_bProductType = info.productType;
+    FetchSystemInfo();
+}
+
+void COSVersion::FetchSystemInfo()
+{
+    if (m_bSysInfoRead == 1)
+        return;
+    if (m_pOs && m_pOs->CpuArchitecture() == "x86_64")
+        m_wProcessorArchitecture = kProcessorArchitectureAmd64;
+    m_bSysInfoRead = 1;
+}
+
+std::uint16_t COSVersion::GetServicePack(std::uint16_t& minor) const
+{
+    minor = m_wServicePackMinor;
+    return m_wServicePackMajor;
+}
+
+bool COSVersion::IsNtPlatform() const
+{
+    return m_nPlatformId != kPlatformWin32s && m_nPlatformId != kPlatformWin32Windows;
+}
 
 namespace app {
 namespace {
@@ -91,47 +141,6 @@ PlatformVerdict CheckPlatform(COSVersion& version, const ServicePackTextReader& 
         verdict.supported = false;
     }
     return verdict;
-}
-
-double AspectRatio(int widthMm, int heightMm)
-{
-    if (widthMm <= 0 || heightMm <= 0)
-        return 1.0;
-    const float quotient = static_cast<float>(widthMm) / static_cast<float>(heightMm);
-    return std::trunc((static_cast<double>(quotient) + 0.005) * 100.0) / 100.0;
-}
-
-HelpRoute RouteWinHelp(std::uintptr_t data)
-{
-    switch (data) {
-    case 0x20080:
-    case 0x20081: return HelpRoute::Finder;
-    case 0x5E800:
-    case 0x5E81B: return HelpRoute::Ignore;
-    default: return HelpRoute::PassOn;
-    }
-}
-
-std::uintptr_t HelpContextOf(HelpHit hit)
-{
-    switch (hit.target) {
-    case HelpTarget::Command: return kHelpBaseCommand + static_cast<std::uintptr_t>(hit.command);
-    // The toolbar's window id is that of the command that shows and hides it.
-    case HelpTarget::ToolBar: return kHelpBaseControl + cmd::ViewToolbar;
-    case HelpTarget::Frame: break;
-    }
-    return kHelpBaseResource + res::IDR_MAINFRAME;
-}
-
-HelpAnswer AnswerHelp(std::uintptr_t data)
-{
-    const std::string manual(res::kTextManualPage);
-    if (data > kHelpBaseCommand && data < kHelpBaseResource) {
-        const std::string_view prompt = res::PromptOf(res::LoadString(static_cast<int>(data - kHelpBaseCommand)));
-        if (!prompt.empty())
-            return {std::string(prompt) + "\n\n" + manual, false};
-    }
-    return {std::string(res::kTextNoHelp) + "\n" + manual, true};
 }
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/static_link.h"
-#include "app/version_info.h"
+#include "app/windows_version_resource.h"
 #include "tests/support/qt_print.h"
 
 namespace {

@@ -1,5 +1,11 @@
 #pragma once
+// The Windows version the program reports, and the start-up check that
+// refuses systems outside the NT family and NT 4.0.
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "document/platform_ports.h"
 
@@ -64,3 +70,25 @@ private:
     std::uint8_t m_bSysInfoRead = 0xFF;
     std::uint16_t m_wProcessorArchitecture = kUnknownWord;
 };
+
+namespace app {
+
+// The service-pack text of the running system ("Service Pack 6"), or
+// nothing when the system cannot be asked.
+using ServicePackTextReader = std::function<std::optional<std::string>()>;
+
+// Whether the program may run on the detected system, with the messages to
+// show in order. Outside the NT family and on NT 4.0 it refuses; a service
+// pack found from the text is stored in version.
+struct PlatformVerdict {
+    bool supported = true;
+    std::vector<std::string> messages;
+};
+PlatformVerdict CheckPlatform(COSVersion& version, const ServicePackTextReader& readServicePackText);
+
+// True for NT 4.0 with service pack 6 or later; otherwise adds the refusal
+// naming the service pack.
+bool CheckNtServicePack(COSVersion& version, const ServicePackTextReader& readServicePackText,
+                        std::vector<std::string>& messages);
+
+}  // namespace app
