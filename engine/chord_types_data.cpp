@@ -5,6 +5,7 @@
 
 namespace engine::detail {
 
+// clang-format off
 constinit const std::array<ChordTypeRow, kChordTypeCount> kChordTypeRows = {{
     {"A  major", "A ", 0x091, 0, 1, 0},  // 0
     {"A  minor", "Am ", 0x089, 2, 1, 2},  // 1
@@ -44,5 +45,6 @@ constinit const std::array<ChordTypeRow, kChordTypeCount> kChordTypeRows = {{
     {"A  13th minor ninth", "A13-9", 0x693, 2, 2, 0},  // 35
     {"A  thirteenth minor ninth diminished 5th", "A13-9/-5", 0x653, 2, 2, 0},  // 36
 }};
+// clang-format on
 
 }  // namespace engine::detail

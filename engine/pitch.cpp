@@ -7,10 +7,12 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<const char*, 12> kEnglishNames = {
     "A", "A#", "B", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#"};
 constexpr std::array<const char*, 12> kGermanNames = {
     "A", "Ais", "H", "C", "Cis", "D", "Dis", "E", "F", "Fis", "G", "Gis"};
+// clang-format on
 
 std::array<std::string, 12> englishNames()
 {

@@ -73,10 +73,12 @@ constexpr std::array kHelp{
     MenuItem{cmd::AppAbout, "&About Tonalith..."},
 };
 
+// clang-format off
 constexpr std::array kMenuBar{
     MenuDef{"&File", kFile},   MenuDef{"&Edit", kEdit},   MenuDef{"&Search", kSearch},
     MenuDef{"&View", kView},   MenuDef{"&Tools", kTools}, MenuDef{"&Help", kHelp},
 };
+// clang-format on
 
 // Open and Save at the top, then the recent-file entry and its separator.
 constexpr std::array kFileDeletions{0, 0, 8, 8};

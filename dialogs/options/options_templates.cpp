@@ -68,6 +68,7 @@ constexpr ControlTemplate kMidiOutControls[] = {
     {id::kFeatures, ControlKind::ListBox, "", 7, 102, 152, 54, style::kSorted},
 };
 
+// clang-format off
 constexpr ControlTemplate kScratchPadControls[] = {
     {id::kDefaultChordTitles, ControlKind::CheckBox, "Default to Display Chord Titles\non saving to Scratch Pad",
      14, 10, 170, 20, style::kGroup},
@@ -80,6 +81,7 @@ constexpr ControlTemplate kScratchPadControls[] = {
     {id::kTitleAtBottom, ControlKind::CheckBox, "Display Chord Title at\nbottom of chord frame", 14, 124, 170, 20,
      style::kGroup},
 };
+// clang-format on
 
 constexpr ControlTemplate kHtmlAppletControls[] = {
     {id::kAppletFontGroup, ControlKind::GroupBox, "Tonalith Applet Font", 7, 7, 160, 68, 0},

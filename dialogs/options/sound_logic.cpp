@@ -102,10 +102,12 @@ std::optional<std::uint8_t> ProgramMemory::Cancel()
 
 std::string MidiTechnologyName(int technology)
 {
+    // clang-format off
     static constexpr const char* kNames[] = {
         "MIDI hardware port", "Synthesizer", "Square wave synthesizer", "FM synthesizer",
         "MIDI mapper", "Hardware wavetable synthesizer", "Software synthesizer",
     };
+    // clang-format on
     if (technology >= 1 && technology <= 7)
         return kNames[technology - 1];
     return "Unrecognised Technology";

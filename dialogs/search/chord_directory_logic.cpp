@@ -23,11 +23,13 @@ struct RootSpellings {
     int table;             // index into g_SpellingTables, -1 for one spelling
 };
 
+// clang-format off
 constexpr RootSpellings kRoots[] = {
     {1, "A ", nullptr, -1},   {2, "Bb", nullptr, -1},   {4, "B ", nullptr, -1},   {8, "C ", nullptr, -1},
     {16, "C#", "Db", 0},      {32, "D ", nullptr, -1},  {64, "Eb", nullptr, -1},  {128, "E ", nullptr, -1},
     {256, "F ", nullptr, -1}, {512, "F#", "Gb", 1},     {1024, "G ", nullptr, -1}, {2048, "G#", "Ab", 2},
 };
+// clang-format on
 constexpr RootSpellings kNoRoot = {0, "ZZ", nullptr, -1};
 
 const RootSpellings& Root(int rootPage)

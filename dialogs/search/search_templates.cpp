@@ -9,6 +9,7 @@ using note_box_template::PutNoteBoxes;
 
 namespace {
 
+// clang-format off
 constexpr auto kNotesControls = [] {
     std::array<ControlTemplate, 22> c{};
     c[0] = {-1, ControlKind::GroupBox, "Notes", 7, 5, 308, 58, 0};
@@ -19,6 +20,7 @@ constexpr auto kNotesControls = [] {
     c[21] = {id::kAdd, ControlKind::PushButton, "&Add", 265, 70, 50, 14, 0};
     return c;
 }();
+// clang-format on
 
 constexpr ControlTemplate kChordDirectoryControls[] = {
     {-1, ControlKind::Label, "Chords", 7, 7, 60, 8, 0},
@@ -36,6 +38,7 @@ constexpr ControlTemplate kChordDirectoryControls[] = {
 constexpr int kTuningColumnX = 161;
 constexpr int kTuningColumnStep = 17;
 
+// clang-format off
 constexpr auto kDiagramControls = [] {
     std::array<ControlTemplate, 31> c{};
     std::size_t n = 0;
@@ -63,6 +66,7 @@ constexpr auto kDiagramControls = [] {
     c[n++] = {id::kClearPrevious, ControlKind::CheckBox, "Clear previous selection on initialisation", 85, 77, 150, 10, 0};
     return c;
 }();
+// clang-format on
 
 }  // namespace
 

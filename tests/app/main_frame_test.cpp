@@ -46,6 +46,7 @@ class MainFrameTest : public AppFixture {};
 TEST_F(MainFrameTest, TheMenuBarReadsAsTheResourceWithoutOpenSaveAndRecentFile)
 {
     Start();
+    // clang-format off
     const Listing expected = {
         {"&File",
          {"&Load HTML to Scratch Pad", "", "Save &As HTML...", "", "&Print...\tCtrl+P", "Print Pre&view",
@@ -61,12 +62,14 @@ TEST_F(MainFrameTest, TheMenuBarReadsAsTheResourceWithoutOpenSaveAndRecentFile)
         {"&Tools", {"Language...", "", "&Options..."}},
         {"&Help", {"&Contents and Index", "", "&About Tonalith..."}},
     };
+    // clang-format on
     EXPECT_EQ(ReadMenuBar(Frame().menuBar()), expected);
 }
 
 TEST_F(MainFrameTest, TheToolbarHoldsTheCommandsInSlotOrderAroundTheSizeBox)
 {
     Start();
+    // clang-format off
     const std::vector<int> expected = {
         cmd::ViewBack, cmd::ViewForward, 0, cmd::SearchTonalith, cmd::SearchChordDirectory, 0,
         cmd::ViewFretboard, cmd::ViewScratchPad, cmd::ReducedSpan, 0, cmd::EditCutFromScratchPad,
@@ -74,6 +77,7 @@ TEST_F(MainFrameTest, TheToolbarHoldsTheCommandsInSlotOrderAroundTheSizeBox)
         cmd::FilePrintPreview, 0, cmd::ViewFirstPage, cmd::ViewPreviousPage, cmd::ViewNextPage,
         cmd::ViewLastPage, 0, cmd::AppAbout, cmd::ContextHelp,
     };
+    // clang-format on
     std::vector<int> layout;
     for (QAction* action : Frame().m_wndToolBar->actions()) {
         if (action->isSeparator()) {
@@ -429,6 +433,7 @@ TEST_F(HelpModeTest, AClickAsksForHelpOnWhatItLandsOnAndRunsNothing)
     };
     auto shiftF1 = [this] { Key(Qt::Key_F1, Qt::ShiftModifier); };
     auto helpButton = [this] { Click(Button(cmd::ContextHelp)); };
+    // clang-format off
     const Row rows[] = {
         {"the Clear button", shiftF1, [&] { Click(Button(cmd::ViewClear)); },
          commandHelp("Clear the current chord or the Scratch Pad")},
@@ -457,6 +462,7 @@ TEST_F(HelpModeTest, AClickAsksForHelpOnWhatItLandsOnAndRunsNothing)
          {}, false, kUnnamed},
         {"the other button on a diagram", shiftF1, [&] { Click(Viewport(), Diagram(), Qt::RightButton); }, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         ShowChord(row.chord);
         row.enter();

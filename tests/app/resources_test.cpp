@@ -33,11 +33,13 @@ TEST(ToolbarTableTest, PicksTheStripByHorizontalResolution)
 
 TEST(ToolbarTableTest, EachButtonHasItsTooltip)
 {
+    // clang-format off
     const std::vector<std::string> expected = {
         "Back", "Forward", "Tonalith", "Chord Directory", "View fretboard", "View scratchpad", "Reduced span",
         "Cut from scratchpad", "Copy to scratchpad", "Copy to Clipboard", "Clear", "Print", "Print Preview",
         "First Page", "Prev. Page", "Next Page", "Last Page", "About", "Help",
     };
+    // clang-format on
     std::vector<std::string> tooltips;
     for (int id : res::kToolbarSlots)
         if (id != 0)

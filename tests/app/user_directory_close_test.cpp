@@ -81,6 +81,7 @@ TEST_F(UserDirectoryClose, GoingBackKeepsTheWindowAndTheChordsAndTheNextCloseSav
         std::function<void()> free;
         const char* reason;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"a read-only file", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); return true; },
          [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, kReadOnly},
@@ -95,6 +96,7 @@ TEST_F(UserDirectoryClose, GoingBackKeepsTheWindowAndTheChordsAndTheNextCloseSav
          [&] { lock.reset(); }, "another running program holds it locked"},
         {"a full disk", [&] { fullDisk.emplace(); return true; }, [&] { fullDisk.reset(); }, "the disk is full"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         fs::remove_all(m_documents);

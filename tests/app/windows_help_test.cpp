@@ -34,6 +34,7 @@ TEST(HelpTest, AHelpClickIsRoutedAndAnsweredByWhatItLandsOn)
         std::string text;
         bool warning;
     };
+    // clang-format off
     const Row rows[] = {
         {{app::HelpTarget::Command, cmd::ViewClear}, app::HelpRoute::PassOn,
          "Clear the current chord or the Scratch Pad\n\n" + manual, false},
@@ -43,6 +44,7 @@ TEST(HelpTest, AHelpClickIsRoutedAndAnsweredByWhatItLandsOn)
         {{app::HelpTarget::ToolBar}, app::HelpRoute::Ignore, "", false},
         {{app::HelpTarget::Frame}, app::HelpRoute::Finder, contents, true},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const std::uintptr_t data = app::HelpContextOf(row.hit);
         ASSERT_EQ(app::RouteWinHelp(data), row.route) << std::hex << data;

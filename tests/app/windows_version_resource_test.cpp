@@ -17,6 +17,7 @@ TEST(ParseDottedVersionTest, ReadsMajorAndMinor)
         const char* text;
         std::uint32_t expected;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"1.32.0.1", 0x10020},
         {"2.5", 0x20005},
@@ -38,6 +39,7 @@ TEST(ParseDottedVersionTest, ReadsMajorAndMinor)
         {"99999999999999999999999999.3", 3},
         {"99999999999999999999999999", 0xFFFFFFFF},
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(ParseDottedVersion(row.text), row.expected) << '"' << row.text << '"';
 }

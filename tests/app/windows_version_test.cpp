@@ -183,6 +183,7 @@ TEST(PlatformCheckTest, OldSystemsAreRefusedWithTheirMessages)
         bool supported;
         std::vector<std::string> messages;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"Windows 2000", 2, 5, 4, std::nullopt, true, {}},
         {"Windows 7", 2, 6, 1, std::nullopt, true, {}},
@@ -202,6 +203,7 @@ TEST(PlatformCheckTest, OldSystemsAreRefusedWithTheirMessages)
         {"NT 4.0 that cannot be asked", 2, 4, 0xFFFF, std::nullopt, false,
          {"GetVersionEx(&osvi) failed", "Running on Win NT 4.0 SP (undefined)\n" + kNt4Tail}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         COSVersion version = Version(row.platform, row.major, row.servicePack);
         const auto text = row.servicePackText;

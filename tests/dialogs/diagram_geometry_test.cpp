@@ -32,6 +32,7 @@ struct HitCase {
 TEST(DiagramGeometry, ClicksPickAStringAndARow)
 {
     // 113 x 127: strings every 18 px from 10, nut at 24, rows every 25 px.
+    // clang-format off
     const std::vector<HitCase> cases = {
         {113, 127, 10, 12, DiagramHit{0, 1}},   // the 6th string's open row
         {113, 127, 10, 40, DiagramHit{0, 2}},   // its first fret
@@ -45,6 +46,7 @@ TEST(DiagramGeometry, ClicksPickAStringAndARow)
         {113, 4, 50, 2, std::nullopt},
         {0, 0, 0, 0, std::nullopt},
     };
+    // clang-format on
     for (const HitCase& c : cases)
         EXPECT_EQ((DiagramGeometry{c.W, c.H}.HitTest(c.x, c.y)), c.hit) << c.W << "x" << c.H << " " << c.x << "," << c.y;
 }
@@ -79,6 +81,7 @@ TEST(DiagramNotes, RowsFollowTheBaseFret)
         int baseFret, column, position;
         PitchClassMask note;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, 0, 1, 0x080},    // the 6th string open: E
         {1, 0, 2, 0x100},    // first fret: F
@@ -90,6 +93,7 @@ TEST(DiagramNotes, RowsFollowTheBaseFret)
         {1, 6, 2, 0},        // no seventh column
         {1, -1, 2, 0},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(dialogs::DiagramNoteAt(notes, c.baseFret, c.column, c.position), c.note)
             << c.baseFret << " " << c.column << " " << c.position;

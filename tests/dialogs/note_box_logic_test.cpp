@@ -96,11 +96,13 @@ TEST(NoteBoxLogic, ReopeningWithAnEntryAppliesTheSameRules)
         notes::NoteChecks checks;
         std::vector<int> disabled;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {notes::NoteChecksFromChord(0x122, 0x02), {As}},               // Bb ticked: A# off
         {notes::NoteChecksFromChord(0x212, 0x00), {Bb, Db, Gb}},
         {notes::NoteChecksFromChord(0x5B1, 0x00), {As, Bb, B, C, Db, Ds, Eb, Fs, Gb, Gs, Ab}},  // six notes
     };
+    // clang-format on
     for (const Case& c : cases) {
         NoteBoxLogic logic(NoteBoxLogic::Rules::SearchSheet);
         logic.LoadSearchEntry(c.checks, notes::MaskFromNoteChecks(c.checks));

@@ -421,6 +421,7 @@ TEST_F(OptionsPages, TestPlaysThePagesChordAtThePagesValues)
         int separation;
         Calls expected;
     };
+    // clang-format off
     const Row rows[] = {
         {"no chord found: the page's own chord", {}, 30,
          {Note(0, 40, 64, 2500), Note(30, 47, 64, 2500), Note(60, 52, 64, 2500), Note(90, 56, 64, 2500),
@@ -429,6 +430,7 @@ TEST_F(OptionsPages, TestPlaysThePagesChordAtThePagesValues)
          {Note(100, 48, 64, 2500), Note(200, 52, 64, 2500), Note(300, 55, 64, 2500), Note(400, 60, 64, 2500),
           Note(500, 64, 64, 2500)}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         values.sound.testNotes = row.notes;
         values.sound.separation = row.separation;
@@ -451,6 +453,7 @@ TEST_F(OptionsPages, TheSoundPageSendsWhatLeavesTheOutputOnTheSetting)
         Calls programs;  // what reaches the library, notes left out
         int instrument;  // the page's instrument afterwards
     };
+    // clang-format off
     const Row rows[] = {
         {"choose, test, cancel", {73, kTest}, false, {Program(73), Program(25)}, 3025},
         {"choose, cancel", {73}, false, {Program(25)}, 3025},
@@ -463,6 +466,7 @@ TEST_F(OptionsPages, TheSoundPageSendsWhatLeavesTheOutputOnTheSetting)
         {"choose, apply now, another, test, cancel", {73, kApplyNow, 0, kTest}, false,
          {Program(0), Program(73)}, 3073},
     };
+    // clang-format on
     for (const Row& row : rows) {
         Open(SoundTab);
         midi.calls.clear();
@@ -528,11 +532,13 @@ TEST_F(OptionsPages, MidiOutPageFindsTheStoredDevice)
         int selected;
         std::uint32_t shown;
     };
+    // clang-format off
     const Row rows[] = {
         {"Port B", 2, 3},             // of two of one name, the later
         {"Built-in Synth (FluidSynth)", 0, 0},
         {"Unplugged", -1, 0},         // not there: nothing selected, device 0 shown
     };
+    // clang-format on
     midi.devices = {"Built-in Synth (FluidSynth)", "Port B", "Port A", "Port B"};
     for (const Row& row : rows) {
         values.midiOut.device = row.stored;

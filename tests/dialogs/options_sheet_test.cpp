@@ -271,12 +271,14 @@ TEST_F(OptionsSheetTest, HtmlPageSlidersMoveTheWayTheirKeysPoint)
             Qt::Key key;
             int value;
         };
+        // clang-format off
         const std::vector<Key> keys = {
             {id::kLeftMargin, Qt::Key_Right, 41}, {id::kLeftMargin, Qt::Key_Left, 40},
             {id::kLeftMargin, Qt::Key_Left, 39},  {id::kRowSeparation, Qt::Key_Up, 5},
             {id::kRowSeparation, Qt::Key_Down, 6}, {id::kRowSeparation, Qt::Key_Down, 7},
             {id::kRowSeparation, Qt::Key_Home, 0}, {id::kRowSeparation, Qt::Key_End, 12},
         };
+        // clang-format on
         for (const Key& k : keys) {
             auto* slider = On<QSlider>(page, k.slider);
             slider->setFocus();

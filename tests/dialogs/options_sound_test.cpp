@@ -130,6 +130,7 @@ TEST(OptionsSound, TestApplyNowOkAndCancelLeaveTheOutputPlayingTheSetting)
         int instrument;
         const char* device;
     };
+    // clang-format off
     const Row rows[] = {
         {"test, cancel", {S::Flute, S::Test}, false, {"program 73", "program 25"}, 3025, "Port A"},
         {"cancel without test", {S::Flute}, false, {"program 25"}, 3025, "Port A"},
@@ -149,6 +150,7 @@ TEST(OptionsSound, TestApplyNowOkAndCancelLeaveTheOutputPlayingTheSetting)
         {"test, device, apply now, cancel", {S::Flute, S::Test, S::PortB, S::ApplyNow}, false,
          {"program 73", "program 73", "close Port A", "open Port B", "program 73"}, 3073, "Port B"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         RecordedDocument rec;
         platform::ScriptedDialogRunner runner;

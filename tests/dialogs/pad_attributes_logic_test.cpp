@@ -58,6 +58,7 @@ TEST_F(PadAttributesLogic, RadiosAndLabelsOfAChord)
         Labels notes;
         Labels accidentals;
     };
+    // clang-format off
     const Case cases[] = {
         {"C major x32010", {3, 1, 0, 2, 3, 21}, 0, 0, false, {4, 2, 1, 3, 4, 0},
          {"G", "C", "G", "E", "C", "  "}, {" ", " ", " ", " ", " ", " "}},
@@ -72,6 +73,7 @@ TEST_F(PadAttributesLogic, RadiosAndLabelsOfAChord)
         {"fret 19 at base 15, read as fret 7", {19, 15, 21, 21, 21, 20}, 15, 0, false, {6, 2, 0, 0, 0, 0},
          {"B", "D", "  ", "  ", "  ", "C"}, {" ", " ", " ", " ", " ", " "}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const PadChordEdit chord = Chord(c.frets, c.baseFret, c.flags, c.deutsch);
@@ -90,6 +92,7 @@ TEST_F(PadAttributesLogic, ARadioSetsItsStringsFret)
         int fret;
         int radio;
     };
+    // clang-format off
     const Case cases[] = {
         {3, 3, 2, 4, 3},
         {3, 3, dialogs::kNotPlayedPosition, 21, 0},
@@ -97,6 +100,7 @@ TEST_F(PadAttributesLogic, ARadioSetsItsStringsFret)
         {0, 0, 5, 5, 6},
         {15, 2, 5, 19, 6},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PadChordEdit chord = Chord({0, 1, 0, 2, 3, 21}, c.baseFret);
         chord.SetStringFret(c.string, c.position);
@@ -115,6 +119,7 @@ TEST_F(PadAttributesLogic, TheBaseFretMovesTheShape)
         Radios radios;
         bool radiosMoved;
     };
+    // clang-format off
     const Case cases[] = {
         {"0 to 1: a fret up and a row down", {0, 1, 0, 2, 3, 21}, 0, 1, {1, 2, 1, 3, 4, 21}, {2, 3, 2, 4, 5, 0},
          true},
@@ -131,6 +136,7 @@ TEST_F(PadAttributesLogic, TheBaseFretMovesTheShape)
         {"a typed jump from 0 moves one fret", {0, 1, 0, 2, 3, 21}, 0, 5, {1, 2, 1, 3, 4, 21}, {0, 0, 0, 0, 1, 0},
          true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PadChordEdit chord = Chord(c.frets, c.from);
@@ -189,12 +195,14 @@ TEST(AccidentalLabel, ShowsTheSwitchInEnglishAndTheSuffixInGerman)
         const char* english;
         const char* german;
     };
+    // clang-format off
     const Case cases[] = {
         {0x010, 0, "b", "is"},     {0x010, 0x08, "#", "es"}, {0x002, 0x02, "#", "es"},
         {0x040, 0x00, "b", "is"},  {0x200, 0x40, "#", "es"}, {0x800, 0x01, "#", "es"},
         {0x800, 0x08, "b", "is"},  {0x008, 0xFF, " ", " "},  {0x000, 0, " ", " "},
         {0x012, 0x0A, " ", " "},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(dialogs::AccidentalLabel(c.note, c.flags, false), c.english) << c.note << " " << c.flags;
         EXPECT_EQ(dialogs::AccidentalLabel(c.note, c.flags, true), c.german) << c.note << " " << c.flags;

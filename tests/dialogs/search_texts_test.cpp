@@ -21,6 +21,7 @@ using ChordDirectoryLines = TablesReset;
 
 TEST_F(ChordDirectoryLines, EachRootIsSpelledPerChordType)
 {
+    // clang-format off
     const std::vector<LineCase> cases = {
         {1, false, 0, "A  major"},
         {2, false, 0, "Bb major"},
@@ -39,6 +40,7 @@ TEST_F(ChordDirectoryLines, EachRootIsSpelledPerChordType)
         {512, true, 24, "F#/Gb9"},
         {3, true, 1, "ZZm "},
     };
+    // clang-format on
     for (const LineCase& c : cases) {
         const std::vector<std::string> lines = dialogs::FillChordList(c.rootPage, c.shortNames);
         ASSERT_EQ(lines.size(), 37u);

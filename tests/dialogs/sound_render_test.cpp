@@ -109,6 +109,7 @@ TEST_F(SoundRender, ATuningSteppedOnThePageSoundsTheNewPitch)
         int steps;  // up > 0
         int note;
     };
+    // clang-format off
     const Row rows[] = {
         {"1st string E4 up a semitone", 0, 1, 65},
         {"1st string E4 up to its top", 0, 6, 70},
@@ -116,6 +117,7 @@ TEST_F(SoundRender, ATuningSteppedOnThePageSoundsTheNewPitch)
         {"5th string A2 down to its bottom", 4, -5, 40},
         {"3rd string G3 up a semitone", 2, 1, 56},
     };
+    // clang-format on
     for (const Row& row : rows) {
         RenderedOutput out(25);  // the document's guitar
         ports::TuningOptions values;

@@ -127,6 +127,7 @@ TEST_F(TuningLogic, AStringShownWithAFlatNameStepsToTheNamesOfItsNotes)
         const NoteNameTable* table;
         const char* after;
     };
+    // clang-format off
     const Row rows[] = {
         {"Db", 61, true, &english, "D"},   {"Db", 61, false, &english, "C"},
         {"Des", 61, true, &german, "D"},   {"Des", 61, false, &german, "C"},
@@ -135,6 +136,7 @@ TEST_F(TuningLogic, AStringShownWithAFlatNameStepsToTheNamesOfItsNotes)
         {"Ab", 56, true, &english, "A"},   {"As", 56, false, &german, "G"},
         {"xyz", 60, true, &english, "C#"}, {"", 60, false, &german, "H"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         StringNames names = EnglishNames(tuning::kTunings[0].notes);
         StringNotes notes = tuning::kTunings[0].notes;

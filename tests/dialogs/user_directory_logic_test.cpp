@@ -51,6 +51,7 @@ std::vector<int> AllBut(std::initializer_list<int> enabled)
 
 TEST(AddUserChordModel, LockTicksNameToBoxesCountAndOutcome)
 {
+    // clang-format off
     const std::vector<AddCase> cases = {
         {"free, Db F Ab", notes::kNotesFree, {}, {{Db}, {F}, {Ab}}, "Db triad", {Cs, Gs}, 3, nullptr, 0x09, 0x910,
          592144, "DbFAb"},
@@ -77,6 +78,7 @@ TEST(AddUserChordModel, LockTicksNameToBoxesCountAndOutcome)
         {"preset, all unticked", notes::kNotesPreset, Preset(0x910, 0x09), {{Db, false}, {F, false}, {Ab, false}},
          "Mine", AllBut({Db, F, Ab, Cs, Gs}), 0, kNoNotesSelected, 0, 0, 0, ""},
     };
+    // clang-format on
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
         NoteBoxLogic boxes(NoteBoxLogic::Rules::UserDirectory);
@@ -122,6 +124,7 @@ TEST(AddUserChordModel, ChordNamesRefuseTheFileAndPageSeparators)
         bool allowed;
         std::string kept;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"Cmaj7 (Dur)", true, "Cmaj7 (Dur)"},
         {"D\xC3\xBCr", true, "D\xC3\xBCr"},   // ü
@@ -132,6 +135,7 @@ TEST(AddUserChordModel, ChordNamesRefuseTheFileAndPageSeparators)
         {"C\xC2\x85" "7", false, "C7"},       // NEL, a C1 control
         {"\xC2\xA0" "C", true, "\xC2\xA0" "C"},  // no-break space stays
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(IsAllowedName(c.name), c.allowed) << c.name;
         EXPECT_EQ(AllowedName(c.name), c.kept) << c.name;

@@ -210,6 +210,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         const char* reason;
     };
     constexpr std::uintmax_t kTwoGiB = std::uintmax_t{2} << 30;
+    // clang-format off
     const Case cases[] = {
         {"a pipe", SpecialFile::Fifo, false, 0, "it is not a regular file"},
         {"a link to a pipe", SpecialFile::Fifo, true, 0, "it is not a regular file"},
@@ -223,6 +224,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         // Sparse: it takes no room on the disk.
         {"a page of 2 GiB", std::nullopt, false, kTwoGiB, "it is larger than 4 MiB"},
     };
+    // clang-format on
     addPadChord(3, "C");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +234,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         if (c.special) {
             if (!testsupport::MakeSpecialFile(*c.special, target))
                 continue;
+        // clang-format off
         } else {
             Write(target, "<title>Big</title>\r\n<param name=\"info1\" value=\"11A000000A\">\r\n");
             fs::resize_file(target, c.size);
@@ -257,6 +260,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad");
         EXPECT_EQ(doc->m_astrPadNames[0], "C");
     }
+        // clang-format on
 }
 
 // A page the user may not read; in a child process, as nobody when the test

@@ -96,6 +96,7 @@ void ChangeTuningToOpenD(ports::OptionsValues& v)
     v.tuning.soundOnAdjust = 1;
 }
 
+// clang-format off
 const ApplyRow kApplyRows[] = {
     {.name = "nothing changed",
      .user = [](ports::OptionsValues&, auto&) {},
@@ -397,6 +398,7 @@ const ApplyRow kApplyRows[] = {
      .redraws = 2,
      .searches = 2},
 };
+// clang-format on
 
 struct ApplyOptionsTable : OptionsFixture, ::testing::WithParamInterface<ApplyRow> {};
 

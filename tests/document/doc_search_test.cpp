@@ -61,6 +61,7 @@ TEST_F(DocSearch, TickedFlatsSpellTheChordAndAreRemembered)
         PitchClassMask mask;
         FlatSpellingFlags flags;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {Ticked({Bb, D, F}), 0x122, 0x02},
         {Ticked({As, D, F}), 0x122, 0x00},
@@ -68,6 +69,7 @@ TEST_F(DocSearch, TickedFlatsSpellTheChordAndAreRemembered)
         {Ticked({Db, F, Ab}), 0x910, 0x09},
         {Ticked({Gb, Bb, Db}), 0x212, 0x4A},
     };
+    // clang-format on
     for (const Case& c : cases) {
         okOnNotes(c.checks);
         doc->OnSearchTonalith();
@@ -283,6 +285,7 @@ struct DirectoryCase {
 
 TEST_F(DocSearch, TheDirectoryRotatesTheTypeToTheRootAndSpellsIt)
 {
+    // clang-format off
     const std::vector<DirectoryCase> cases = {
         {8, 0, kCMajor, 0x00},
         {32, 0, 0x221, 0x00},     // D major: A, D, F#
@@ -291,6 +294,7 @@ TEST_F(DocSearch, TheDirectoryRotatesTheTypeToTheRootAndSpellsIt)
         {2048, 0, 0x848, 0x11},   // Ab major: Ab, C, Eb
         {3, 0, 0x091, 0x00},      // not a single bit: the intervals unrotated
     };
+    // clang-format on
     for (const DirectoryCase& c : cases) {
         doc->m_wFlatFlags = 0x5B;
         dialogs.directoryResult = {true, c.rootPage, c.type, 1};

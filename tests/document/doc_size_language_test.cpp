@@ -58,6 +58,7 @@ TEST_F(DocSizeLanguage, ASizeChosenIsStoredAndThePagesRecounted)
         int redraws;
     };
     // Five a row, 40 chords on two pages of 25, the second one shown.
+    // clang-format off
     const std::vector<Row> rows = {
         {"six a row", true, 3, 40, 12, 36, 2, 0, {6}, 1},
         {"three a row", true, 0, 80, 6, 9, 5, 0, {3}, 1},
@@ -65,6 +66,7 @@ TEST_F(DocSizeLanguage, ASizeChosenIsStoredAndThePagesRecounted)
         {"cancelled", false, 2, 50, 10, 25, 2, 1, {}, 0},
         {"OK with no radio", true, -1, 50, 10, 25, 2, 1, {}, 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         doc->SetSizeIndex(2);

@@ -97,10 +97,12 @@ TEST_F(UserDirCommands, TheTitleFollowsOnlyWhenTheStoredSetIsTheCurrentChord)
         PitchClassMask stored;
         std::string title;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {kUnnamed, "Mine"},
         {0x018, std::string(kNoChordIdFound)},  // E unticked
     };
+    // clang-format on
     for (const Case& c : cases) {
         searchUnnamed(0);
         dialogs.chordResult = {true, "Mine", 0, c.stored};

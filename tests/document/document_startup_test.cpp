@@ -73,6 +73,7 @@ TEST_F(Startup, AFailedOpenShowsOneBoxThatSaysWhy)
         std::uint32_t program;
         std::vector<std::string> messages;
     };
+    // clang-format off
     const Row rows[] = {
         {1001, 5, {"Midi: The built-in synthesizer found no audio output."}},
         {1002, 5,
@@ -82,6 +83,7 @@ TEST_F(Startup, AFailedOpenShowsOneBoxThatSaysWhy)
         {0, 67, {"Midi: The hardware is busy with other data."}},
         {0, 0, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         midi.devices = {"Built-in Synth (FluidSynth)"};
         midi.openResult = row.open;

@@ -157,6 +157,7 @@ TEST_F(HtmlPage, ScratchPadWithNamesAndAttributes)
 
     const std::string title = "Tom's &quot;Best&quot; &lt;Pad&gt;";
     EXPECT_EQ(page(),
+              // clang-format off
               FileLines({
                   kDoctype,
                   "<html xmlns=\"http://www.w3.org/1999/xhtml\">",
@@ -191,6 +192,7 @@ TEST_F(HtmlPage, ScratchPadWithNamesAndAttributes)
                   "</body>",
                   "</html>",
               }));
+              // clang-format on
 }
 
 TEST_F(HtmlPage, FretboardMapShowsTheChordNotes)
@@ -296,10 +298,12 @@ TEST_F(HtmlPage, SettingsOutsideTheirRanges)
         const char* lmarginText;
         const char* fontText;
     };
+    // clang-format off
     const Case cases[] = {
         {13, 81, 0, "2", "0", "Helvetica"}, {-1, 80, 1, "2", "80", "TimesRoman"},
         {12, 0, 2, "12", "0", "Courier"},   {0, 5, 3, "0", "5", "Helvetica"},
     };
+    // clang-format on
     setVoicings({kOpenE});
     frame.m_nApplRedScale = 1;
     for (const Case& c : cases) {
@@ -396,6 +400,7 @@ TEST_F(HtmlPage, NoteCodes)
         FlatSpellingFlags flags;
         char code;
     };
+    // clang-format off
     const Case cases[] = {
         {0x001, 0xFF, '1'}, {0x002, 0, '2'},     {0x002, 0x02, '3'}, {0x004, 0xFF, '4'}, {0x008, 0, '5'},
         {0x010, 0, '6'},    {0x010, 0x08, '7'},  {0x020, 0, '8'},    {0x040, 0, '9'},    {0x040, 0x10, 'A'},
@@ -403,6 +408,7 @@ TEST_F(HtmlPage, NoteCodes)
         {0x800, 0, 'G'},    {0x800, 0x01, '0'},  {0x800, 0xFE, 'G'}, {0x000, 0, 'H'},    {0x003, 0, 'H'},
         {0x1000, 0, 'H'},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(document::GetHtmlNoteCode(c.note, c.flags), c.code) << c.note << " " << c.flags;
     EXPECT_EQ(document::SpellingFlagsFromHtmlCodes("037AEH"), 0x5B);

@@ -67,6 +67,7 @@ TEST(HtmlReader, EdgeCases)
     std::string accented28;
     for (int i = 0; i < 28; ++i)
         accented28 += "\xC3\xA9";
+    // clang-format off
     const Case cases[] = {
         {"string 6 offset 0 is not played", {kTitle, Info(1, "028" + kAMinor)}, 1,
          [](const ParsedPage& p) {
@@ -191,6 +192,7 @@ TEST(HtmlReader, EdgeCases)
          36,
          [](const ParsedPage& p) { EXPECT_EQ(p.chords[35]->w[5], 21); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ParsedPage page = Parse(Lines(c.lines));
         EXPECT_EQ(page.ChordCount(), c.chords) << c.what;
@@ -225,6 +227,7 @@ TEST(HtmlReader, MalformedInput)
         int chords;
     };
     const std::string valid = Lines({kTitle, Info(1, "028" + kOpenE)});
+    // clang-format off
     const Case cases[] = {
         {"empty", "", 0},
         {"no line end", "<title>x</title>", 0},
@@ -249,6 +252,7 @@ TEST(HtmlReader, MalformedInput)
         {"a leading zero is no row number", Lines({kTitle, "<param name=\"info01\" value=\"028" + kOpenE + "\">"}), 0},
         {"a tenth row after a gap is not counted", Lines({kTitle, Info(1, "028" + kOpenE), Info(10, kOpenE)}), 1},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Parse(c.bytes).ChordCount(), c.chords) << c.what;
 }

@@ -88,6 +88,7 @@ TEST(PersistentSettings, DefaultsAsStored)
 {
     MemorySettingsStore store;
     document::SaveSettings(store, PersistentSettings{});
+    // clang-format off
     ExpectWritten(store, {
         {"HTML", "appl_ap", "0"},
         {"HTML", "appl_lmgn", "0"},
@@ -124,6 +125,7 @@ TEST(PersistentSettings, DefaultsAsStored)
         {"Window size", "status", "1"},
         {"Window size", "tool", "1"},
     });
+    // clang-format on
 }
 
 TEST(PersistentSettings, EveryValueIsWrittenUnderItsSectionAndName)
@@ -131,6 +133,7 @@ TEST(PersistentSettings, EveryValueIsWrittenUnderItsSectionAndName)
     MemorySettingsStore store;
     document::SaveSettings(store, Customised());
 
+    // clang-format off
     ExpectWritten(store, {
         {"HTML", "appl_ap", "1"},
         {"HTML", "appl_lmgn", "80"},
@@ -167,6 +170,7 @@ TEST(PersistentSettings, EveryValueIsWrittenUnderItsSectionAndName)
         {"Window size", "status", "0"},
         {"Window size", "tool", "0"},
     });
+    // clang-format on
 }
 
 TEST(PersistentSettings, RoundTripKeepsEveryField)

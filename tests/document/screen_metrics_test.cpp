@@ -37,6 +37,7 @@ TEST(DpiHelperTest, ClassFromLayoutDpiTimesPixelRatio)
         int classDpiX;
         std::uint8_t dpiClass;
     };
+    // clang-format off
     const Case cases[] = {
         {96, 96, 1.0, 96, 0},    {120, 120, 1.0, 120, 0}, {144, 144, 1.0, 144, 2},
         {168, 168, 1.0, 168, 2}, {192, 192, 1.0, 192, 3},
@@ -46,6 +47,7 @@ TEST(DpiHelperTest, ClassFromLayoutDpiTimesPixelRatio)
         {96, 96, 1.5, 144, 2},   {96, 96, 2.0, 192, 3},   {96, 96, 1.25, 120, 0},
         {120, 120, 1.5, 180, 3},
     };
+    // clang-format on
     for (const auto& c : cases) {
         FakeScreen screen = Screen(c.dpiX, c.dpiY, c.ratio);
         CDpiHelper dpi(&screen);

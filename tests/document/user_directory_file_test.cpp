@@ -117,6 +117,7 @@ TEST_F(UserDirFileTest, ReadingLines)
         std::string bytes;
         UserDirList entries;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"header only", kHeader, {}},
         {"written by us", std::string(kHeader) + "A~1\r\r\nB~2\r\r\n", {{"A", 1}, {"B", 2}}},
@@ -137,6 +138,7 @@ TEST_F(UserDirFileTest, ReadingLines)
         {"UTF-8 kept", "Gr\xC3\xB6\xC3\x9F""e \xE2\x99\xAF~5\n", {{"Gr\xC3\xB6\xC3\x9F""e \xE2\x99\xAF", 5}}},
         {"Windows-1252 decoded", "Gr\xF6\xDF""e\x80~5\r\r\n", {{"Gr\xC3\xB6\xC3\x9F""e\xE2\x82\xAC", 5}}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         UserDirList list;
         document::ParseUserDirFile(row.bytes, list);
@@ -150,6 +152,7 @@ TEST_F(UserDirFileTest, TextDecoding)
         std::string line;
         std::string decoded;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"plain", "plain"},
         {"\xC3\xA9", "\xC3\xA9"},                         // UTF-8 e acute stays
@@ -161,17 +164,20 @@ TEST_F(UserDirFileTest, TextDecoding)
         {"\xF0\x9F\x8E\xB8", "\xF0\x9F\x8E\xB8"},         // four-byte sequence stays
         {"\xE2\x99", "\xC3\xA2\xE2\x84\xA2"},             // cut sequence
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(document::DecodeFileLine(row.line), row.decoded);
 }
 
 TEST_F(UserDirFileTest, RoundTripOfNamesLongLinesAndManyLines)
 {
+    // clang-format off
     UserDirList list = {
         {"Gr\xC3\xB6\xC3\x9F""e \xE2\x99\xAF 7", 0x0891},
         {std::string(10000, 'x') + "\xC3\xA9", 0x0089 | (0x5B << 16)},
         {"", 1},
     };
+    // clang-format on
     for (int i = 0; i < 2500; ++i)
         list.push_back({"chord " + std::to_string(i), i});
 
@@ -537,6 +543,7 @@ TEST_F(UserDirFileTest, AListTheFileCannotTakeIsKeptAndSaysWhy)
         FileProblem problem;
         const char* words;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"a read-only file", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); return true; },
          [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, FileProblem::NotWritable,
@@ -569,6 +576,7 @@ TEST_F(UserDirFileTest, AListTheFileCannotTakeIsKeptAndSaysWhy)
         {"a full disk", [&] { fullDisk.emplace(); return true; }, [&] { fullDisk.reset(); }, FileProblem::DiskFull,
          "the disk is full"},
     };
+    // clang-format on
     state.m_nUdirLoc = 1;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

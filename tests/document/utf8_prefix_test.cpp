@@ -11,6 +11,7 @@ TEST(Utf8Prefix, CountsCodePointsAndNeverSplitsOne)
         std::size_t count;
         const char* prefix;
     };
+    // clang-format off
     const Case cases[] = {
         {"C major", 14, "C major"},
         {"Cmaj7(9,#11) over E", 14, "Cmaj7(9,#11) o"},
@@ -20,6 +21,7 @@ TEST(Utf8Prefix, CountsCodePointsAndNeverSplitsOne)
         {"abc", 0, ""},
         {"", 14, ""},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(document::utf8Prefix(c.text, c.count), c.prefix) << c.text;
 }

@@ -89,10 +89,12 @@ TEST(ChordNaming, UnknownSetsHaveNoName)
 TEST(ChordNaming, UserNamesFillTheGaps)
 {
     // Spelling flags in the high half do not matter.
+    // clang-format off
     const UserDirList userDir = {
         {"one", 0x0003},          {"major mine", 0x0488}, {"two", 0x00120003},
         {"other", 0x0005},        {"three", 0x0003},      {"four", 0x0003},
     };
+    // clang-format on
     std::string name;
     EXPECT_TRUE(engine::GetChordName(0x003, name, userDir));
     EXPECT_EQ(name, "one:two:three");

@@ -173,10 +173,12 @@ TEST(RotateInterval, RootsCountRoundTheTwelveNotes)
         PitchClassMask mask;
     };
     // A major's intervals; a root below A or above G# is the same note an octave away.
+    // clang-format off
     const Case cases[] = {
         {-1, 0x848},  {-9, 0x488},  {-12, 0x091}, {-13, 0x848},
         {12, 0x091},  {15, 0x488},  {INT_MIN, engine::RotateInterval(0x091, 4)},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(engine::RotateInterval(0x091, c.root), c.mask) << c.root;
     static_assert(engine::RotateInterval(0x091, -1) == 0x848);

@@ -178,6 +178,7 @@ TEST(FretboardNotes, FretsRaiseTheOpenNoteBySemitones)
         PitchClassMask note;
     };
     const engine::Tuning tuning = {128, 4, 1024, 32, 2048, 0};
+    // clang-format off
     const Case cases[] = {
         {0, 5, 0x001},   // E + 5 = A
         {0, 8, 0x008},   // E + 8 = C
@@ -188,6 +189,7 @@ TEST(FretboardNotes, FretsRaiseTheOpenNoteBySemitones)
         {4, 13, 0x001},
         {5, 7, 0x000},   // a string with no note stays silent everywhere
     };
+    // clang-format on
     const CWord2DimArray notes = fretTable(tuning);
     for (const auto& c : cases)
         EXPECT_EQ(*notes.At(static_cast<std::uint16_t>(c.string), static_cast<std::uint16_t>(c.fret)), c.note)
@@ -207,12 +209,14 @@ TEST(FretboardNotes, OnlyEBGDAEIsStandard)
 
 TEST(Voicings, CMajorWithReducedSpan)
 {
+    // clang-format off
     const Rows expected = {
         {0, 1, 0, 2, 3, 0, 0},      {0, 1, 0, 2, 3, 3, 0},      {3, 1, 0, 2, 3, 0, 0},
         {3, 1, 0, 2, 3, 3, 0},      {3, 1, X, 2, 3, 3, 1},      {3, X, X, 2, 3, 3, 2},
         {3, 5, 5, 5, 3, 3, 3},      {X, 5, 5, 5, 7, X, 5},      {8, 8, 9, X, 7, 8, 7},
         {8, 8, 9, 10, 10, 8, 8},    {12, X, 9, 10, 10, 12, 9},  {12, 13, 12, 10, 10, 12, 10},
     };
+    // clang-format on
     const Rows found = search(standardNotes(), kCMajor, kReducedSpan);
     EXPECT_EQ(found, expected) << describe(found);
 }

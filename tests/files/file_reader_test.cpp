@@ -114,6 +114,7 @@ TEST_F(FileReaderTest, OnlyARegularFileWithinTheLimitIsRead)
         std::string bytes;
         files::FileRead read;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"a regular file", kRegular, "some\r\nbytes", files::FileRead::Read},
         {"a link to a regular file", kLinkToRegular, "linked", files::FileRead::Read},
@@ -135,6 +136,7 @@ TEST_F(FileReaderTest, OnlyARegularFileWithinTheLimitIsRead)
         {"a link swapped for a link to a folder", SwappedFor(SpecialFile::Folder), "regular",
          files::FileRead::Refused},
     };
+    // clang-format on
     s_system = scope.System();
     files::Disk().open = SwappingOpen;
     for (const Row& row : rows) {

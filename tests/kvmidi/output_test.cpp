@@ -42,11 +42,13 @@ TEST(KvMidiSchedule, StrumSpacesTheNotesAndEndsEachAfterItsDuration)
     rec.backend->ClearLog();
     Strum(rec, kSixNotes, 30, 100, 1000);
     rec.RunTo(1300);
+    // clang-format off
     const Log expected = {
         {0, "on 64 100"},    {30, "on 60 100"},   {60, "on 55 100"},   {90, "on 52 100"},
         {120, "on 48 100"},  {150, "on 43 100"},  {1000, "off 64"},    {1030, "off 60"},
         {1060, "off 55"},    {1090, "off 52"},    {1120, "off 48"},    {1150, "off 43"},
     };
+    // clang-format on
     EXPECT_EQ(rec.backend->Log(), expected);
 }
 
@@ -65,6 +67,7 @@ struct ScheduleRow {
 
 TEST(KvMidiSchedule, Table)
 {
+    // clang-format off
     const std::vector<ScheduleRow> rows = {
         {"negative delay counts as 0, zero duration as 1 ms",
          {{0, -50, 60, 0}},
@@ -85,6 +88,7 @@ TEST(KvMidiSchedule, Table)
          {{0, 0, 60, 300}, {0, 0, 64, 300}, {100, 0, 60, 300}},
          {{0, "on 60 90"}, {0, "on 64 90"}, {100, "on 60 90"}, {300, "off 64"}, {400, "off 60"}}},
     };
+    // clang-format on
     for (const ScheduleRow& row : rows) {
         SCOPED_TRACE(row.name);
         RecordingOutput rec;
@@ -136,12 +140,14 @@ TEST(KvMidiProgram, LastProgramIsSentAfterEveryOpen)
     EXPECT_EQ(rec.output->Open(1), kvmidi::kOk);
     // An open over an open device closes that first.
     EXPECT_EQ(rec.output->Open(0), kvmidi::kOk);
+    // clang-format off
     const Log expected = {
         {0, "cc 123"}, {0, "close Port A"},
         {0, "open Port B"}, {0, "program 25"},
         {0, "cc 123"}, {0, "close Port B"},
         {0, "open Port A"}, {0, "program 25"},
     };
+    // clang-format on
     EXPECT_EQ(rec.backend->Log(), expected);
 }
 
@@ -176,6 +182,7 @@ TEST(KvMidiResultCodes, Table)
 {
     using namespace kvmidi;
     auto opened = [](RecordingOutput& r) { EXPECT_EQ(r.output->Open(0), kOk); };
+    // clang-format off
     const std::vector<CodeRow> rows = {
         {"open with no device", {}, [](RecordingOutput& r) { return r.output->Open(0); }, kNoDevice},
         {"open past the last device", {"A", "B"}, [](RecordingOutput& r) { return r.output->Open(2); }, kBadDeviceId},
@@ -210,6 +217,7 @@ TEST(KvMidiResultCodes, Table)
         {"play velocity 128", {"A"}, [&](RecordingOutput& r) { opened(r); return r.output->PlayNote(0, 60, 128, 100); },
          kInvalidParam},
     };
+    // clang-format on
     for (const CodeRow& row : rows) {
         SCOPED_TRACE(row.name);
         RecordingOutput rec(row.ports);
@@ -344,10 +352,12 @@ TEST(KvMidiOpenAside, WhatComesDuringTheOpenFollowsItInTime)
     rec.clock.Set(std::chrono::milliseconds(50));
     rec.backend->ReleaseOpens();
     rec.RunTo(400);
+    // clang-format off
     const Log expected = {
         {50, "open Port A"}, {50, "program 40"}, {50, "on 64 100"}, {60, "on 72 90"}, {80, "on 60 100"},
         {110, "on 55 100"},  {110, "off 72"},    {250, "off 64"},   {280, "off 60"}, {310, "off 55"},
     };
+    // clang-format on
     EXPECT_EQ(rec.backend->Log(), expected);
     EXPECT_EQ(opened.Codes(), (Codes{{kvmidi::kOk, kvmidi::kOk}}));
     // Open now: calls go straight through.
@@ -392,6 +402,7 @@ TEST(KvMidiOpenAside, ClosedDuringTheOpenEndsCleanly)
     const Log closedA = {{0, "open Port A"}, {0, "cc 123"}, {0, "close Port A"}};
     Log thenB = closedA;
     thenB.push_back({0, "open Port B"});
+    // clang-format off
     const Row rows[] = {
         {"close", [](RecordingOutput& rec) { EXPECT_EQ(rec.output->Close(), kvmidi::kOk); }, closedA, {}},
         {"another open", [](RecordingOutput& rec) { EXPECT_EQ(rec.output->Open(1), kvmidi::kOpening); }, thenB,
@@ -399,6 +410,7 @@ TEST(KvMidiOpenAside, ClosedDuringTheOpenEndsCleanly)
         // The backend goes with the output: its log cannot be read then.
         {"the output destroyed", [](RecordingOutput& rec) { rec.output.reset(); }, {}, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         RecordingOutput rec;
         OpenedLog opened;

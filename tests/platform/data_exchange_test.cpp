@@ -144,6 +144,7 @@ TEST_F(DataExchangeTest, CharacterLimitsNeverKeepHalfACharacter)
         const char* how;
         std::function<void(QLineEdit*, const QString&)> put;
     };
+    // clang-format off
     const Case cases[] = {
         {"typed", [](QLineEdit* e, const QString& text) {
              for (qsizetype i = 0; i < text.size(); i += 2)
@@ -151,6 +152,7 @@ TEST_F(DataExchangeTest, CharacterLimitsNeverKeepHalfACharacter)
          }},
         {"pasted", [](QLineEdit* e, const QString& text) { e->insert(text); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (int count : {20, 36}) {
             SCOPED_TRACE(std::string(c.how) + " " + std::to_string(count));
@@ -182,6 +184,7 @@ TEST_F(DataExchangeTest, RadioIndexIsThePositionInTheGroup)
         std::array<bool, 3> checked;
         int saved;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {1, {false, true, false}, 1},
         {2, {false, false, true}, 2},
@@ -189,6 +192,7 @@ TEST_F(DataExchangeTest, RadioIndexIsThePositionInTheGroup)
         {0, {true, false, false}, 0},
         {7, {false, false, false}, -1},   // outside the group: nothing checked
     };
+    // clang-format on
     for (const Case& c : cases) {
         int value = c.load;
         DataExchange(host, false).Radio(12, value);

@@ -67,10 +67,12 @@ TEST(MappingTest, ExtentsPenWidthsAndFontHeights)
         int logical;
         int device;
     };
+    // clang-format off
     const PenCase pens[] = {
         {screen, 0, 1}, {screen, 1, 1}, {screen, 10, 1}, {screen, 20, 2}, {screen, 100, 10},
         {paper, 1, 1},  {paper, 10, 4}, {paper, 20, 8},
     };
+    // clang-format on
     for (const auto& c : pens)
         EXPECT_EQ(c.mapping.penWidthToDp(c.logical), c.device) << c.logical;
 

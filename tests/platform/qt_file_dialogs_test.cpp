@@ -132,10 +132,12 @@ TEST_F(DialogsStartFolder, FirstInTheDocumentsFolderThenWhereTheLastFileWasChose
     const QString page = QDir(Folder("pages")).filePath("a.html");
     const QString more = QDir(Folder("more")).filePath("b.html");
     // A cancelled dialog chooses nothing; the save's folder serves the load and back.
+    // clang-format off
     const std::vector<Answer> answers = {
         {true, std::nullopt}, {false, std::nullopt}, {true, page}, {false, more}, {true, std::nullopt},
         {false, std::nullopt},
     };
+    // clang-format on
     EXPECT_EQ(StartFolders(&docs, answers),
               (std::vector<std::string>{FolderPath("Documents"), FolderPath("Documents"), FolderPath("Documents"),
                                         FolderPath("pages"), FolderPath("more"), FolderPath("more")}));

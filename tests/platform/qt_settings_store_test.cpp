@@ -125,6 +125,7 @@ TEST_F(QtSettingsStoreTest, IntegersFromAHandEditedFile)
         const char* key;
         std::optional<std::int32_t> value;
     };
+    // clang-format off
     const std::vector<Row> rows = {
         {"plain", 42},
         {"negative", -2147483648LL},
@@ -138,6 +139,7 @@ TEST_F(QtSettingsStoreTest, IntegersFromAHandEditedFile)
         {"list", {}},
         {"missing", {}},
     };
+    // clang-format on
     for (const Row& row : rows)
         EXPECT_EQ(store.ReadInt("Misc", row.key), row.value) << row.key;
 

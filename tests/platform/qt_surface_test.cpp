@@ -83,6 +83,7 @@ TEST(QtSurfaceTest, NavyPaintsBlueNotMaroon)
         void (*paint)(Surface&);
         int x, y;
     };
+    // clang-format off
     const Case cases[] = {
         {"background colour",
          [](Surface& s) {
@@ -116,6 +117,7 @@ TEST(QtSurfaceTest, NavyPaintsBlueNotMaroon)
         {"GDI+ colour",
          [](Surface& s) { s.plusEllipse(s.dpToLp(Rect{20, 20, 80, 80}), 0xFF000080, true); }, 50, 50},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const QImage image = Painted(c.paint);
         EXPECT_EQ(image.pixelColor(c.x, c.y), kNavy) << c.name;

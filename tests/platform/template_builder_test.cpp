@@ -160,6 +160,7 @@ struct TabStopCase {
 TEST_F(BuiltHost, TabEntersARadioGroupOnItsCheckedRadio)
 {
     ASSERT_TRUE(testsupport::Activate(host));
+    // clang-format off
     const std::vector<TabStopCase> cases = {
         {0, 0, 0, 101, 103},
         {102, 104, 0, 102, 104},
@@ -167,6 +168,7 @@ TEST_F(BuiltHost, TabEntersARadioGroupOnItsCheckedRadio)
         {102, 104, 102, 101, 104},
         {102, 0, 104, 102, 103},
     };
+    // clang-format on
     for (const TabStopCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.checkFirst << " " << c.checkSecond << " " << c.disable);
         for (QButtonGroup* group : {RadioGroup(host, 101), RadioGroup(host, 103)}) {

@@ -33,6 +33,7 @@ struct StepCase {
 
 TEST_F(UpDownTest, ArrowsStepFromTheBuddysNumberWithinTheRange)
 {
+    // clang-format off
     const std::vector<StepCase> cases = {
         {"1", 1, 20, +1, "2"},
         {"20", 1, 20, +1, "20"},   // stops at the end
@@ -42,6 +43,7 @@ TEST_F(UpDownTest, ArrowsStepFromTheBuddysNumberWithinTheRange)
         {"x", 1, 20, +1, "20"},
         {"5", 20, 1, +1, "4"},     // inverted range: up moves towards upper
     };
+    // clang-format on
     for (const StepCase& c : cases) {
         arrows.setRange(c.lower, c.upper);
         arrows.setPos(19);

@@ -7,6 +7,7 @@ namespace testsupport {
 // The 128 General MIDI level 1 programs in program order, in the wording
 // the Sound page shows (program 0 is the standard's program 1). Written out
 // here rather than taken from the resources, so a swapped pair fails.
+// clang-format off
 inline constexpr std::array<std::string_view, 128> kGeneralMidiNames{
     "Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honky-Tonk Piano", "Rhodes Piano",
     "Chorused Piano", "Harpsichord", "Clavinet", "Celesta", "Glockenspiel", "Music Box", "Vibraphone",
@@ -32,5 +33,6 @@ inline constexpr std::array<std::string_view, 128> kGeneralMidiNames{
     "Reverse Cymbal", "Guitar Fret Noise", "Breath Noise", "Seashore", "Bird Tweet", "Telephone Ring",
     "Helicopter", "Applause", "Gunshot",
 };
+// clang-format on
 
 }  // namespace testsupport

@@ -33,6 +33,7 @@ TEST(HitTest, ChordAndStartStringUnderAPoint)
         int leftStart;
         int rightStart;  // the right button hits the same chord
     };
+    // clang-format off
     const Case cases[] = {
         {"frame of the second diagram", five, InCell(1, 0, 21, 40, 50), 0, false, 1, 0, 0},
         {"pick strip between the 2nd and the 1st string", five, InCell(1, 0, 33, 24, 50), 0, false, 1, 5, 1},
@@ -63,6 +64,7 @@ TEST(HitTest, ChordAndStartStringUnderAPoint)
         {"drop below the twelfth row", padThree, InCell(1, 11, 21, 69, 80, 60), kDropMarker, false, 34,
          kDropMarker, kDropMarker},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::uint8_t start = c.startIn;
@@ -113,6 +115,7 @@ TEST(HitTest, DropOrder)
         int drop;
         std::vector<int> order;
     };
+    // clang-format off
     const Case cases[] = {
         {6, {2, 3}, 0, {2, 3, 0, 1, 4, 5}},
         {6, {2, 3}, 6, {0, 1, 4, 5, 2, 3}},
@@ -123,6 +126,7 @@ TEST(HitTest, DropOrder)
         {6, {4, 5}, 1, {0, 4, 5, 1, 2, 3}},
         {1, {0}, 1, {0}},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(view::DropOrder(c.count, c.dragged, c.drop), c.order) << c.dragged.front() << " onto " << c.drop;
 }
@@ -135,11 +139,13 @@ TEST(HitTest, ChordIdMenuOnlyOverTheHeaderOfAnUnnamedChord)
         Point p;
         bool shows;
     };
+    // clang-format off
     const Case cases[] = {
         {unnamed, {1000, -100}, true},       {unnamed, {1000, -499}, true},  {unnamed, {1000, -500}, false},
         {unnamed, {4399, -100}, true},       {unnamed, {4400, -100}, false}, {"C major", {1000, -100}, false},
         {"no chord id found", {1000, -100}, false},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(view::ShowsChordIdMenu(c.title, c.p, 50), c.shows) << c.title << " " << c.p.x << "," << c.p.y;
 }

@@ -124,11 +124,13 @@ TEST_F(View, PagingCommands)
     struct Case {
         int command, pages, page, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {cmd::ViewFirstPage, 3, 0, 0},    {cmd::ViewFirstPage, 3, 2, 0},    {cmd::ViewPreviousPage, 3, 0, 0},
         {cmd::ViewPreviousPage, 3, 2, 1}, {cmd::ViewNextPage, 3, 2, 2},     {cmd::ViewNextPage, 3, 0, 1},
         {cmd::ViewLastPage, 1, 0, 0},     {cmd::ViewLastPage, 3, 0, 2},     {cmd::ViewLastPage, 3, 2, 2},
     };
+    // clang-format on
     startView(2);
     for (const Case& c : cases) {
         doc->m_nPageCount = c.pages;

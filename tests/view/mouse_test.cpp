@@ -42,6 +42,7 @@ TEST_F(Mouse, ClickOnADiagramStrumsItInTheButtonsOrder)
         double u, v;
         std::vector<Strum> strums;
     };
+    // clang-format off
     const Case cases[] = {
         {"left, on the frame", Qt::LeftButton, 1, 21, 40, {{43, 0}, {48, 1}, {52, 2}, {55, 3}, {60, 4}, {64, 5}}},
         {"right, on the frame", Qt::RightButton, 1, 21, 40, {{64, 0}, {60, 1}, {55, 2}, {52, 3}, {48, 4}, {43, 5}}},
@@ -56,6 +57,7 @@ TEST_F(Mouse, ClickOnADiagramStrumsItInTheButtonsOrder)
         {"the pick strip's left edge", Qt::RightButton, 1, 5.5, 24, {}},
         {"past the last chord of the page", Qt::LeftButton, 13, 21, 40, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         midi.calls.clear();
