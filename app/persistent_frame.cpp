@@ -1,8 +1,10 @@
 #include "app/persistent_frame.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
@@ -12,6 +14,17 @@
 #include "platform/qt_rect.h"
 
 namespace {
+
+// The window is fitted into its frame once the window manager has left the
+// frame alone this long: a window it is still restoring, which openbox
+// animates, goes astray when moved.
+constexpr int kFrameQuietMs = 250;
+// After the fit the window manager may still change the frame, as a restored
+// maximised window's turns into a normal one's; till then the window keeps
+// the outer rectangle it was given.
+constexpr int kFrameSettleMs = 1000;
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // A stored rectangle off every screen or larger than the desktop would
 // open the window where nobody can reach it, or at a size that swamps the
@@ -29,7 +42,15 @@ WindowRect PlaceOnScreens(const WindowRect& stored)
 
 }  // namespace
 
-CPersistentFrame::CPersistentFrame(SettingsStore& store, QWidget* parent) : QMainWindow(parent), m_store(store) {}
+CPersistentFrame::CPersistentFrame(SettingsStore& store, QWidget* parent) : QMainWindow(parent), m_store(store)
+{
+    m_frameQuiet.setSingleShot(true);
+    m_frameQuiet.setInterval(kFrameQuietMs);
+    connect(&m_frameQuiet, &QTimer::timeout, this, &CPersistentFrame::FitIntoFrame);
+    m_frameSettle.setSingleShot(true);
+    m_frameSettle.setInterval(kFrameSettleMs);
+    connect(&m_frameSettle, &QTimer::timeout, this, [this] { m_pendingOuter.reset(); });
+}
 
 CPersistentFrame::~CPersistentFrame() = default;
 
@@ -47,8 +68,12 @@ void CPersistentFrame::ActivateFrame()
 
 void CPersistentFrame::ApplyPlacement(const WindowPlacement& placement)
 {
+    // The stored rectangle is the outer one, frame and title bar included.
     const WindowRect r = PlaceOnScreens(placement.m_rcNormal);
-    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    const QRect outer(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    PlaceFrame(outer);
+    m_pendingOuter = outer;
+    m_normalMargins = m_placedMargins;
     if (QToolBar* bar = PersistentToolBar())
         bar->setVisible(placement.m_bToolbar);
     if (QStatusBar* bar = PersistentStatusBar())
@@ -69,10 +94,90 @@ void CPersistentFrame::ApplyPlacement(const WindowPlacement& placement)
     }
 }
 
+QMargins CPersistentFrame::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {std::max(0, client.left() - frame.left()), std::max(0, client.top() - frame.top()),
+            std::max(0, frame.right() - client.right()), std::max(0, frame.bottom() - client.bottom())};
+}
+
+void CPersistentFrame::PlaceFrame(const QRect& outer)
+{
+    m_placedMargins = FrameMargins();
+    resize(outer.size().shrunkBy(m_placedMargins));
+    // A window's position is its frame's, also before it has one: the
+    // window manager then puts the frame's corner there.
+    move(outer.topLeft());
+}
+
+void CPersistentFrame::TrackFrame(bool firstShow)
+{
+    if (windowState() & kNotNormal)
+        return;
+    const QMargins margins = FrameMargins();
+    if (margins.isNull())
+        return;
+    m_normalMargins = margins;
+    if (!m_pendingOuter)
+        return;
+    // A frame that is there when the window first shows, made with the
+    // window, is final.
+    if (firstShow)
+        FitIntoFrame();
+    else
+        m_frameQuiet.start();
+}
+
+void CPersistentFrame::FitIntoFrame()
+{
+    if (!m_pendingOuter || (windowState() & kNotNormal))
+        return;
+    const QMargins margins = FrameMargins();
+    if (margins.isNull())
+        return;
+    if (margins != m_placedMargins) {
+        const QRect outer = *m_pendingOuter;
+        PlaceFrame(outer);
+    }
+    if (!m_frameSettle.isActive())
+        m_frameSettle.start();
+}
+
+bool CPersistentFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        TrackFrame(!m_bShown);
+        m_bShown = true;
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowActivate: TrackFrame(false); break;
+    default: break;
+    }
+    return handled;
+}
+
+QRect CPersistentFrame::NormalOuterRect() const
+{
+    const Qt::WindowStates state = windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return normalGeometry().marginsAdded(m_normalMargins);
+    const QRect frame = geometry().marginsAdded(FrameMargins());
+    // Minimised before it was ever shown normal, the window has the corner it
+    // was given but not yet the size its frame leaves.
+    if ((state & Qt::WindowMinimized) && m_pendingOuter)
+        return {frame.topLeft(), geometry().size().grownBy(m_placedMargins)};
+    return frame;
+}
+
 WindowPlacement CPersistentFrame::CurrentPlacement() const
 {
     WindowPlacement placement;
-    const QRect normal = normalGeometry();
+    const QRect normal = NormalOuterRect();
     const qint64 right = qint64{normal.x()} + normal.width();
     const qint64 bottom = qint64{normal.y()} + normal.height();
     placement.m_bRectKnown = normal.isValid() && right <= std::numeric_limits<int>::max()

@@ -1,5 +1,10 @@
 #pragma once
+#include <optional>
+
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
+#include <QTimer>
 
 #include "document/persistent_settings.h"
 
@@ -28,6 +33,7 @@ public:
     PersistentSettings m_settings;
 
 protected:
+    bool event(QEvent* event) override;
     SettingsStore& Store() { return m_store; }
     // The bars whose visibility is stored; either may be null.
     virtual QToolBar* PersistentToolBar() const { return nullptr; }
@@ -36,7 +42,26 @@ protected:
 private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
+    // The normal rectangle with its frame.
+    QRect NormalOuterRect() const;
+    // The window manager's frame around the window: none until it has framed
+    // the window, and none at all without a window manager.
+    QMargins FrameMargins() const;
+    // Gives the window the outer rectangle, frame included, with the frame
+    // as far as it is known.
+    void PlaceFrame(const QRect& outer);
+    // Notes the frame of the normal window once it is there and, while the
+    // window waits for its frame, fits it in when the frame is left alone.
+    void TrackFrame(bool firstShow);
+    // Gives the window the outer rectangle it waits for, in the frame it has.
+    void FitIntoFrame();
 
     SettingsStore& m_store;
     bool m_bFirstActivate = true;
+    bool m_bShown = false;
+    std::optional<QRect> m_pendingOuter;  // placed before the frame was known
+    QTimer m_frameQuiet;                  // the frame has been left alone
+    QTimer m_frameSettle;                 // ends the wait for the frame
+    QMargins m_placedMargins;             // the frame the placement counted with
+    QMargins m_normalMargins;             // the frame last seen around the normal window
 };

@@ -11,6 +11,7 @@ packages=(
   poppler-utils fonts-dejavu-core fonts-liberation2
   pulseaudio pulseaudio-utils
   librsvg2-bin desktop-file-utils appstream lintian
+  xvfb openbox x11-utils
 )
 
 missing=()

@@ -45,7 +45,7 @@ protected:
         QCoreApplication::processEvents();
         QScreen* screen = Frame().screen();
         ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), ExpectedScale());
-        if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("configfile"))) {
+        if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("1280x1024"))) {
             ASSERT_EQ(screen->geometry().size() * screen->devicePixelRatio(), QSize(1280, 1024));
         }
     }
