@@ -9,9 +9,7 @@ void RegisterDocumentCommands(platform::CommandMap& map, CKvwinDoc& doc)
     auto update = [&map, &doc](int id, void (CKvwinDoc::*handler)(CCmdUI&) const) {
         map.OnUpdate(id, [&doc, handler](CCmdUI& ui) { (doc.*handler)(ui); });
     };
-    auto on = [&map, &doc](int id, void (CKvwinDoc::*handler)()) {
-        map.On(id, [&doc, handler] { (doc.*handler)(); });
-    };
+    auto on = [&map, &doc](int id, void (CKvwinDoc::*handler)()) { map.On(id, [&doc, handler] { (doc.*handler)(); }); };
 
     on(cmd::ReducedSpan, &CKvwinDoc::OnReducedSpan);
     update(cmd::ReducedSpan, &CKvwinDoc::OnUpdateReducedSpan);

@@ -15,8 +15,8 @@ namespace {
 
 bool IsModifierKey(int key)
 {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
-           key == Qt::Key_Meta;
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr
+           || key == Qt::Key_Meta;
 }
 
 void CloseMenus()
@@ -88,14 +88,10 @@ bool HelpMode::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return widget && OnPress(widget, static_cast<const QMouseEvent&>(*event));
-    case QEvent::MouseButtonRelease:
-        return widget && OnRelease(widget, static_cast<const QMouseEvent&>(*event));
-    case QEvent::ContextMenu:
-        return true;
-    case QEvent::Wheel:
-        return !QApplication::activePopupWidget();
+    case QEvent::MouseButtonDblClick: return widget && OnPress(widget, static_cast<const QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease: return widget && OnRelease(widget, static_cast<const QMouseEvent&>(*event));
+    case QEvent::ContextMenu: return true;
+    case QEvent::Wheel: return !QApplication::activePopupWidget();
     // An accelerator comes as a shortcut, any other key as a key press.
     case QEvent::Shortcut:
     case QEvent::KeyPress:

@@ -24,15 +24,14 @@
 #include "document/screen_metrics.h"
 #include "platform/dialog_runner.h"
 #include "platform/print_driver.h"
-#include "platform/qt_file_dialogs.h"
 #include "platform/qt_docs_folder.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/qt_platform_info.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_text.h"
 #include "res/app_icon.h"
 #include "res/resource_ids.h"
 #include "view/kvwin_view.h"
-
 
 CKvwinApp::CKvwinApp() : CKvwinApp(Dependencies{}) {}
 

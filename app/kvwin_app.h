@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/windows_version.h"
 #include "app/windows_help.h"
+#include "app/windows_version.h"
 #include "engine/word_table.h"
 #include "platform/command_target.h"
 
@@ -25,14 +25,14 @@ class MidiPort;
 namespace platform {
 class PrintDriver;
 class QtFileDialogs;
-}
+}  // namespace platform
 namespace dialogs {
 class OptionsDialogPortAdapter;
 class SearchDialogPortAdapter;
 class UserDirectoryDialogPortAdapter;
 class SizeLanguageDialogPortAdapter;
 class PadAttributesDialogPortAdapter;
-}
+}  // namespace dialogs
 
 // The application object: starts the program, owns the document, the main
 // window and the ports between them, and answers the application's commands.

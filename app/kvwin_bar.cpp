@@ -35,14 +35,14 @@ int SizeBoxLogical(int devicePixels, int unscaled, qreal devicePixelRatio)
 
 }  // namespace
 
-CKvwinBar::CKvwinBar(platform::CommandTable& commands, const res::ToolbarMetrics& metrics,
-                     qreal devicePixelRatio, QWidget* parent)
+CKvwinBar::CKvwinBar(platform::CommandTable& commands, const res::ToolbarMetrics& metrics, qreal devicePixelRatio,
+                     QWidget* parent)
     : QToolBar(parent)
 {
     setObjectName(QStringLiteral("toolbar"));
     setWindowTitle(QStringLiteral("Toolbar"));
-    setIconSize(QSize(ToLogical(metrics.imageWidth, devicePixelRatio),
-                      ToLogical(metrics.imageHeight, devicePixelRatio)));
+    setIconSize(
+        QSize(ToLogical(metrics.imageWidth, devicePixelRatio), ToLogical(metrics.imageHeight, devicePixelRatio)));
     setAllowedAreas(Qt::AllToolBarAreas);
 
     for (int slot = 0; slot < res::kToolbarSlotCount; ++slot) {
@@ -73,8 +73,8 @@ void CKvwinBar::CreateSizeCombo(const res::ToolbarMetrics& metrics, qreal device
     m_wndSizeCombo->setCurrentIndex(-1);
 
     QFont font(platform::ToQString(res::LoadString(res::IDS_SIZE_BOX_FACE)));
-    font.setPixelSize(SizeBoxLogical(std::abs(metrics.sizeBoxFontHeight),
-                                     std::abs(kUnscaledMetrics.sizeBoxFontHeight), devicePixelRatio));
+    font.setPixelSize(SizeBoxLogical(std::abs(metrics.sizeBoxFontHeight), std::abs(kUnscaledMetrics.sizeBoxFontHeight),
+                                     devicePixelRatio));
     font.setBold(true);
     font.setStyleHint(QFont::SansSerif);
     m_wndSizeCombo->setFont(font);

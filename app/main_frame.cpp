@@ -191,9 +191,9 @@ bool CMainFrame::CreateStatusBar()
     m_pPane2 = AddPane(m_wndStatusBar, new StatusPane(m_wndStatusBar), QStringLiteral("pane2"));
     QList<QWidget*> panes{m_pPane1, m_pPane2};
     // No portable way to read the lock keys: the indicators keep their room but stay blank.
-    for (const auto& [name, id] : {std::pair{"indicatorCaps", cmd::IndicatorCaps},
-                                   std::pair{"indicatorNum", cmd::IndicatorNum},
-                                   std::pair{"indicatorScrl", cmd::IndicatorScrl}})
+    for (const auto& [name, id] :
+         {std::pair{"indicatorCaps", cmd::IndicatorCaps}, std::pair{"indicatorNum", cmd::IndicatorNum},
+          std::pair{"indicatorScrl", cmd::IndicatorScrl}})
         panes.append(AddPane(m_wndStatusBar, new QLabel(m_wndStatusBar), QString::fromLatin1(name),
                              ToQString(res::LoadString(id))));
     // A passing message (a menu prompt, a status tip) has the whole line;
@@ -226,10 +226,10 @@ void CMainFrame::RegisterFrameCommands()
     map.On(cmd::DefaultHelp, [winHelp] { winHelp(0, app::kHelpIndex); });
     map.On(cmd::Help, [winHelp] { winHelp(app::HelpContextOf({app::HelpTarget::Frame}), app::kHelpContext); });
 
-    m_pHelpMode = new HelpMode([this](QWidget* widget) { return HelpHitOf(widget); },
-                               [this](const QAction* item) { return m_commands.IdOf(item); },
-                               [winHelp](app::HelpHit hit) { winHelp(app::HelpContextOf(hit), app::kHelpContext); },
-                               this);
+    m_pHelpMode =
+        new HelpMode([this](QWidget* widget) { return HelpHitOf(widget); },
+                     [this](const QAction* item) { return m_commands.IdOf(item); },
+                     [winHelp](app::HelpHit hit) { winHelp(app::HelpContextOf(hit), app::kHelpContext); }, this);
     map.On(cmd::ContextHelp, [this] { m_pHelpMode->Enter(); });
 }
 
@@ -250,7 +250,8 @@ app::HelpHit CMainFrame::HelpHitOf(QWidget* widget) const
 void CMainFrame::ActivateFrame()
 {
     const SettingsStore& store = Store();
-    m_strChordHeaderFont = store.ReadString(settings_section::kSettings, m_strChordHeaderFontKey).value_or(kDefaultFace);
+    m_strChordHeaderFont =
+        store.ReadString(settings_section::kSettings, m_strChordHeaderFontKey).value_or(kDefaultFace);
     m_strNoteFont = store.ReadString(settings_section::kSettings, m_strNoteFontKey).value_or(kDefaultFace);
     m_strPadTitleFont = store.ReadString(settings_section::kSettings, m_strPadTitleFontKey).value_or(kDefaultFace);
     CPersistentFrame::ActivateFrame();

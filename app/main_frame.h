@@ -47,7 +47,8 @@ public:
     platform::CommandMap& FrameCommands() { return m_frameCommands; }
 
     // What the document asks of the window. Boxes go through the dialog runner.
-    void ShowMessageBox(const std::string& text, ports::MessageIcon icon, const std::string& caption = platform::kAppCaption);
+    void ShowMessageBox(const std::string& text, ports::MessageIcon icon,
+                        const std::string& caption = platform::kAppCaption);
     // The index of the button chosen, `escape` when the box was closed.
     int AskMessageBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
                       int escape);

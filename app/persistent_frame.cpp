@@ -180,8 +180,8 @@ WindowPlacement CPersistentFrame::CurrentPlacement() const
     const QRect normal = NormalOuterRect();
     const qint64 right = qint64{normal.x()} + normal.width();
     const qint64 bottom = qint64{normal.y()} + normal.height();
-    placement.m_bRectKnown = normal.isValid() && right <= std::numeric_limits<int>::max()
-                             && bottom <= std::numeric_limits<int>::max();
+    placement.m_bRectKnown =
+        normal.isValid() && right <= std::numeric_limits<int>::max() && bottom <= std::numeric_limits<int>::max();
     if (placement.m_bRectKnown)
         placement.m_rcNormal = {normal.x(), normal.y(), static_cast<int>(right), static_cast<int>(bottom)};
     const Qt::WindowStates state = windowState();

@@ -25,8 +25,8 @@ const VersionResource& ProgramVersionResource()
     return resource;
 }
 
-std::uint8_t CVersionInfo::ReadVersionStrings(const VersionResource& module, std::string& name,
-                                              std::string& copyright, std::string& caption)
+std::uint8_t CVersionInfo::ReadVersionStrings(const VersionResource& module, std::string& name, std::string& copyright,
+                                              std::string& caption)
 {
     if (m_bFound == kAll) {
         name = m_strProductName;

@@ -89,8 +89,7 @@ void Strum(kvmidi::Output& output, Figures& figures)
     }
 }
 
-std::optional<Figures> Measure(PulseNullSink& sink, std::optional<milliseconds> restAfter, int idleSeconds,
-                               int takes)
+std::optional<Figures> Measure(PulseNullSink& sink, std::optional<milliseconds> restAfter, int idleSeconds, int takes)
 {
     kvmidi::FluidSynthOptions options;
     options.restAfter = restAfter;

@@ -8,13 +8,13 @@
 namespace document {
 
 struct DisplaySize {
-    const char* label;         // the box's entry and the radio's caption
-    int perRow;                // chords a row, and rows a page
-    int scale;                 // the size unit s of the page layout
-    int scrollRowChords;       // what the view divides the chord count by for its scroll height
+    const char* label;    // the box's entry and the radio's caption
+    int perRow;           // chords a row, and rows a page
+    int scale;            // the size unit s of the page layout
+    int scrollRowChords;  // what the view divides the chord count by for its scroll height
     int chordsPerPage;
-    int appletScale;           // the HTML applet's width and height factor
-    std::uint16_t sizeBits;    // bits 1-2 of the stored display word: 6 less chords a row, doubled
+    int appletScale;         // the HTML applet's width and height factor
+    std::uint16_t sizeBits;  // bits 1-2 of the stored display word: 6 less chords a row, doubled
 };
 
 inline constexpr std::array<DisplaySize, 4> kDisplaySizes = {{
@@ -51,8 +51,7 @@ constexpr int SizeIndexOfBits(std::uint16_t displayWord)
     return 0;
 }
 // Each pattern of the two bits names a size.
-static_assert(SizeIndexOfBits(0) == 3 && SizeIndexOfBits(2) == 2 && SizeIndexOfBits(4) == 1 &&
-              SizeIndexOfBits(6) == 0);
+static_assert(SizeIndexOfBits(0) == 3 && SizeIndexOfBits(2) == 2 && SizeIndexOfBits(4) == 1 && SizeIndexOfBits(6) == 0);
 
 // The size a page is laid out, drawn and saved at: a unit of none of the
 // four counts as six a row.

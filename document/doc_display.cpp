@@ -112,8 +112,8 @@ std::string CKvwinDoc::ComposeTuningText() const
     COLORREF colour = 0;
     for (int s = 5; s >= 0; --s) {
         // Padded to two characters, so "E" reads "E " and "C#" fills its column.
-        text += GetNoteName(*m_aFretNotes.At(static_cast<std::uint16_t>(s), 0), name, colour,
-                            kUseCurrentSpelling, true);
+        text +=
+            GetNoteName(*m_aFretNotes.At(static_cast<std::uint16_t>(s), 0), name, colour, kUseCurrentSpelling, true);
     }
 
     if (m_bScratchPadMode) {

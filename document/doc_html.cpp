@@ -2,11 +2,11 @@
 #include <sstream>
 
 #include "document/file_dialog_port.h"
-#include "files/file_reader.h"
-#include "files/file_writer.h"
 #include "document/html_page.h"
 #include "document/kvwin_doc.h"
 #include "document/persistent_settings.h"
+#include "files/file_reader.h"
+#include "files/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -60,13 +60,8 @@ void CKvwinDoc::OnFileLoadHtmlToScratchPad()
     document::ParsedPage page = document::parseAppletPage(in);
     page.secondTitle = fs::path(*path).stem().string();
     switch (document::applyToScratchPad(*this, page)) {
-    case document::PageLoad::Loaded:
-        break;
-    case document::PageLoad::NoChords:
-        m_ports.ui->MessageBox(kNoChordsInPage, ports::MessageIcon::Warning);
-        break;
-    case document::PageLoad::Fretboard:
-        m_ports.ui->MessageBox(kFretboardPage, ports::MessageIcon::Warning);
-        break;
+    case document::PageLoad::Loaded: break;
+    case document::PageLoad::NoChords: m_ports.ui->MessageBox(kNoChordsInPage, ports::MessageIcon::Warning); break;
+    case document::PageLoad::Fretboard: m_ports.ui->MessageBox(kFretboardPage, ports::MessageIcon::Warning); break;
     }
 }

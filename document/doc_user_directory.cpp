@@ -40,8 +40,8 @@ bool CKvwinDoc::CloseUserDirectory()
                                               std::string(kUserDirCloseWithoutSaving)};
     std::string where = m_strUserDirFile;
     for (;;) {
-        const int choice = m_ports.ui->ChoiceBox(document::UserDirNotSavedText(where, why),
-                                                 ports::MessageIcon::Warning, choices, kGoBack);
+        const int choice = m_ports.ui->ChoiceBox(document::UserDirNotSavedText(where, why), ports::MessageIcon::Warning,
+                                                 choices, kGoBack);
         if (choice == kCloseWithoutSaving) {
             m_listUserDir.clear();
             return true;
@@ -49,9 +49,8 @@ bool CKvwinDoc::CloseUserDirectory()
         if (choice != kSaveElsewhere)
             return false;
         const std::optional<std::string> path =
-            m_ports.fileDialogs ? m_ports.fileDialogs->GetSavePath(std::string(kUserDirFileName),
-                                                                   std::string(kUserDirFileSuffix),
-                                                                   std::string(kUserDirFileFilter))
+            m_ports.fileDialogs ? m_ports.fileDialogs->GetSavePath(
+                std::string(kUserDirFileName), std::string(kUserDirFileSuffix), std::string(kUserDirFileFilter))
                                 : std::nullopt;
         // Cancelled: the same question again.
         if (!path)

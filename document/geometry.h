@@ -38,27 +38,21 @@ struct Rect {
 
     [[nodiscard]] constexpr Rect normalized() const
     {
-        return {left < right ? left : right, top < bottom ? top : bottom,
-                left < right ? right : left, top < bottom ? bottom : top};
+        return {left < right ? left : right, top < bottom ? top : bottom, left < right ? right : left,
+                top < bottom ? bottom : top};
     }
 
     // As IntersectRect: the common part, or all zeros when there is none.
     [[nodiscard]] constexpr Rect intersect(const Rect& o) const
     {
-        const Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top,
-                     right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+        const Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+                     bottom < o.bottom ? bottom : o.bottom};
         return r.isEmpty() ? Rect{} : r;
     }
 
     // As PtInRect: the left and top edges are inside, right and bottom not.
-    constexpr bool contains(Point p) const
-    {
-        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
-    }
+    constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
-    [[nodiscard]] constexpr Rect offset(int dx, int dy) const
-    {
-        return {left + dx, top + dy, right + dx, bottom + dy};
-    }
+    [[nodiscard]] constexpr Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     [[nodiscard]] constexpr Rect offset(Point d) const { return offset(d.x, d.y); }
 };

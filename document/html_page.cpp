@@ -135,8 +135,7 @@ int AppendInfoParams(std::string& out, const CKvwinDoc& doc, const PersistentSet
                               doc.m_wFlatFlags, 0);
         }
     } else if (kind == PageKind::ScratchPad) {
-        const int end = std::min({settings.m_nApplSpUd ? pad::kMaxChords : perPage, doc.m_nPadCount,
-                                  pad::kMaxChords});
+        const int end = std::min({settings.m_nApplSpUd ? pad::kMaxChords : perPage, doc.m_nPadCount, pad::kMaxChords});
         for (int i = 0; i < end; ++i, ++records) {
             const ScratchPadChordRow row = doc.GetPadRow(i);
             BreakRow(info, "info", records, perRow);
@@ -166,8 +165,8 @@ void AppendChordNameParams(std::string& out, const CKvwinDoc& doc, const Persist
     names += settings.m_nChtitleTop ? 'U' : 'L';
     // Every chord written gets its names, so a page saved with the chords
     // beyond the page loads back with all of its names.
-    const int end = std::min({settings.m_nApplSpUd ? pad::kMaxChords : size.chordsPerPage, doc.m_nPadCount,
-                              pad::kMaxChords});
+    const int end =
+        std::min({settings.m_nApplSpUd ? pad::kMaxChords : size.chordsPerPage, doc.m_nPadCount, pad::kMaxChords});
     for (int i = 0; i < end; ++i) {
         const bool shown = doc.GetPadRow(i).w[pad::NameShown] != 0;
         BreakRow(names, "chname", i, perRow);
@@ -185,12 +184,9 @@ void AppendChordNameParams(std::string& out, const CKvwinDoc& doc, const Persist
 const char* FontName(int applfont)
 {
     switch (applfont) {
-    case 1:
-        return "TimesRoman";
-    case 2:
-        return "Courier";
-    default:
-        return "Helvetica";
+    case 1: return "TimesRoman";
+    case 2: return "Courier";
+    default: return "Helvetica";
     }
 }
 
@@ -237,27 +233,14 @@ std::string EscapeHtml(std::string_view text)
     out.reserve(text.size());
     for (char ch : text) {
         switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
         // The chord-name values split their items at these two.
-        case '^':
-            out += "&#94;";
-            break;
-        case '~':
-            out += "&#126;";
-            break;
-        default:
-            out += ch;
+        case '^': out += "&#94;"; break;
+        case '~': out += "&#126;"; break;
+        default: out += ch;
         }
     }
     return out;
@@ -269,8 +252,8 @@ std::string UnescapeHtml(std::string_view text)
         std::string_view text;
         char ch;
     };
-    static constexpr Entity kEntities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'},
-                                             {"&quot;", '"'}, {"&#94;", '^'}, {"&#126;", '~'}};
+    static constexpr Entity kEntities[] = {{"&amp;", '&'},  {"&lt;", '<'},  {"&gt;", '>'},
+                                           {"&quot;", '"'}, {"&#94;", '^'}, {"&#126;", '~'}};
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -344,15 +327,15 @@ std::string buildHtmlPage(const CKvwinDoc& doc, const PersistentSettings& settin
     page += "</title>\n</head>\n";
     page += "<body bgcolor = " + background + " text = " + text + ">";
     page += "\n<center><h1>" + title + "</h1></center>\n<p>\n";
-    page += "<applet code=\"Tonalith_App.class\" width=" + std::to_string(width) + " height=" +
-            std::to_string(height) + " archive=\"Tonalith.jar\">\n";
+    page += "<applet code=\"Tonalith_App.class\" width=" + std::to_string(width) + " height=" + std::to_string(height)
+            + " archive=\"Tonalith.jar\">\n";
     page += "<param name=\"forgrnd_col\" value=\"" + text + "\">\n";
     page += "<param name=\"bkgrnd_col\" value=\"" + background + "\">\n";
     page += std::string("<param name=\"font\" value=\"") + FontName(settings.m_nApplfont) + "\">\n";
     page += "<param name=\"wdth\" value=\"" + std::to_string(size.perRow) + "\">\n";
     if (reduced)
-        page += "<param name=\"red_scale\" value=\"yes\">\n<param name=\"lmargin\" value=\"" +
-                std::to_string(leftMargin) + "\">\n";
+        page += "<param name=\"red_scale\" value=\"yes\">\n<param name=\"lmargin\" value=\""
+                + std::to_string(leftMargin) + "\">\n";
     else
         page += "<param name=\"red_scale\" value=\"no\">\n";
     page += settings.m_nApplShrinkPrt ? "<param name=\"prt_shrink\" value=\"yes\">\n"

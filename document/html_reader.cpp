@@ -135,8 +135,8 @@ private:
         m_page.hasTitle = true;
         const std::size_t start = open + 7;
         if (close >= start)
-            m_page.title = document::utf8Prefix(document::UnescapeHtml(line.substr(start, close - start)),
-                                                kTitleLength);
+            m_page.title =
+                document::utf8Prefix(document::UnescapeHtml(line.substr(start, close - start)), kTitleLength);
     }
 
     bool ReadInfo(int k, std::string_view value)

@@ -83,9 +83,8 @@ void CKvwinDoc::InitDocument(PersistentSettings& frame)
     SetSizeCombo(document::kDisplaySizes[static_cast<std::size_t>(size)].perRow);
 
     // Every later open comes after this one.
-    m_ports.midi->SetOpenedHandler([this](std::uint32_t opened, std::uint32_t program) {
-        ShowMidiOpened(opened, program);
-    });
+    m_ports.midi->SetOpenedHandler(
+        [this](std::uint32_t opened, std::uint32_t program) { ShowMidiOpened(opened, program); });
     OpenMidi();
     ReadUserDirectory();
 }
@@ -166,11 +165,10 @@ void CKvwinDoc::OnFileNew()
     OpenMidi();
 }
 
-const std::string& CKvwinDoc::GetNoteName(PitchClassMask mask, std::string& name, COLORREF& colour,
-                                          int flags, bool pad) const
+const std::string& CKvwinDoc::GetNoteName(PitchClassMask mask, std::string& name, COLORREF& colour, int flags,
+                                          bool pad) const
 {
-    return engine::GetNoteName(mask, name, colour, flags, pad,
-                               {m_wFlatFlags, m_nDeutsch != 0, m_nNocol != 0});
+    return engine::GetNoteName(mask, name, colour, flags, pad, {m_wFlatFlags, m_nDeutsch != 0, m_nNocol != 0});
 }
 
 PitchClassMask CKvwinDoc::NoteNameToMask(const std::string& name)

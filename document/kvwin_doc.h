@@ -40,7 +40,7 @@ struct PadChordAttributes;
 // Words of one Scratch Pad row.
 namespace pad {
 enum : std::uint16_t {
-    FirstFret = 0,      // 0..5: fret of strings 1..6, 21 not played
+    FirstFret = 0,  // 0..5: fret of strings 1..6, 21 not played
     BaseFret = 6,
     FlatFlags = 7,
     NameShown = 8,
@@ -100,7 +100,7 @@ struct ChordMark {
     Rect scrolled;  // rect in window coordinates, as last drawn
     Point scroll;   // the scroll position it was last drawn at
     bool marked = false;
-    int top = 0;    // the scrolled top while above the window, else 0
+    int top = 0;  // the scrolled top while above the window, else 0
 
     bool Shown() const { return rect.left != rect.right && rect.top != rect.bottom; }
     // Ends the mark; the hit and scrolled blocks are left as they are.

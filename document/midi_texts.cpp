@@ -26,8 +26,7 @@ std::string MidiProgramChangeErrorText(std::uint32_t code)
     switch (code) {
     case kvmidi::kInvalidHandle: return "Midi: The specified device handle is invalid.";
     case kvmidi::kNotReady: return "Midi: The hardware is busy with other data.";
-    case kvmidi::kBadOpenMode:
-        return "Midi: The application sent a message without a status byte to a stream handle.";
+    case kvmidi::kBadOpenMode: return "Midi: The application sent a message without a status byte to a stream handle.";
     default: return {};
     }
 }

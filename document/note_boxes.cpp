@@ -39,8 +39,8 @@ NoteChecks NoteChecksFromChord(PitchClassMask mask, FlatSpellingFlags flags)
             continue;
         const bool black = box.twin >= 0;
         const FlatSpellingFlags flatFlag = box.flatFlag ? box.flatFlag
-                                           : black ? kNoteBoxes[static_cast<std::size_t>(box.twin)].flatFlag
-                                                   : 0;
+                                           : black      ? kNoteBoxes[static_cast<std::size_t>(box.twin)].flatFlag
+                                                        : 0;
         const bool wantFlat = black && (flags & flatFlag);
         if (!black || (box.flatFlag != 0) == wantFlat)
             checks[static_cast<std::size_t>(i)] = 1;

@@ -15,7 +15,7 @@ struct NoteBox {
     int twin;                    // the other spelling's index, -1 for a natural
     FlatSpellingFlags flatFlag;  // set for a flat box
     const char* caption;
-    const char* germanCaption;   // null where the German name is the same
+    const char* germanCaption;  // null where the German name is the same
 };
 
 inline constexpr std::array<NoteBox, kNoteBoxCount> kNoteBoxes = {{

@@ -17,8 +17,8 @@ struct ScratchPadOptions {
     int showPageTitle = 1;
     int defaultChordTitles = 1;
     int titleAtBottom = 0;
-    int padCount = 0;         // read only
-    int allTitlesChoice = -1; // 0 Display, 1 Hide, -1 none
+    int padCount = 0;          // read only
+    int allTitlesChoice = -1;  // 0 Display, 1 Hide, -1 none
     int setAllChordTitles = 0;
 };
 

@@ -98,8 +98,8 @@ namespace document {
 std::string FormatWindowRect(const WindowRect& rect)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d %04d %04d %04d", static_cast<int>(rect.left),
-                  static_cast<int>(rect.top), static_cast<int>(rect.right), static_cast<int>(rect.bottom));
+    std::snprintf(buffer, sizeof buffer, "%04d %04d %04d %04d", static_cast<int>(rect.left), static_cast<int>(rect.top),
+                  static_cast<int>(rect.right), static_cast<int>(rect.bottom));
     return buffer;
 }
 

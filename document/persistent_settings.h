@@ -61,7 +61,7 @@ struct PersistentSettings {
     std::int32_t m_nDeutsch = 0;
     std::int32_t m_nGraphx = 32;  // 16 GDI, 32 GDI+
     std::int32_t m_nKvClrprevKvdgm = 0;
-    std::int32_t m_nUdirLoc = 0;  // 1 = User Directory file in the documents folder
+    std::int32_t m_nUdirLoc = 0;       // 1 = User Directory file in the documents folder
     std::int32_t m_nBgcol = 0xC0C0C0;  // 0xRRGGBB
     std::int32_t m_nTxtcol = 0;        // 0xRRGGBB
     std::int32_t m_nApplfont = 0;

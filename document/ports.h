@@ -38,9 +38,9 @@ public:
 // What the status line needs of the screen the view is on; nothing when the
 // document has no view.
 struct DisplayMetrics {
-    int dpiX = 96;           // resolution class, horizontal
+    int dpiX = 96;  // resolution class, horizontal
     int dpiY = 96;
-    int desktopWidth = 0;    // device pixels
+    int desktopWidth = 0;  // device pixels
     int desktopHeight = 0;
 };
 

@@ -123,21 +123,11 @@ std::string ErrorMB(int flag, const std::string& callerName, const std::string& 
 {
     std::string text;
     switch (flag) {
-    case 0:
-        text = "Error pDC->TextOut() failed - returned 0" + callerName;
-        break;
-    case 1:
-        text = "Error pDC->Ellipse() failed - returned 0" + callerName;
-        break;
-    case 2:
-        text = "Error pDC->SelectObject(" + detail + ") failed - NULL return Calling func: " + callerName;
-        break;
-    case 3:
-        text = "Error Loading String: " + detail;
-        break;
-    default:
-        text = "ErrorMB: Undefined Error flag." + callerName;
-        break;
+    case 0: text = "Error pDC->TextOut() failed - returned 0" + callerName; break;
+    case 1: text = "Error pDC->Ellipse() failed - returned 0" + callerName; break;
+    case 2: text = "Error pDC->SelectObject(" + detail + ") failed - NULL return Calling func: " + callerName; break;
+    case 3: text = "Error Loading String: " + detail; break;
+    default: text = "ErrorMB: Undefined Error flag." + callerName; break;
     }
     if (const DrawingErrorSink& sink = drawingErrorSink())
         sink(text);
@@ -162,8 +152,8 @@ void RemoveDuplicateFonts(std::vector<std::string>& fonts)
         fonts = std::move(unique);
 }
 
-std::uint8_t FindMissingFonts(const std::vector<std::string>& fonts, const std::string& a,
-                              const std::string& b, const std::string& c)
+std::uint8_t FindMissingFonts(const std::vector<std::string>& fonts, const std::string& a, const std::string& b,
+                              const std::string& c)
 {
     std::uint8_t missing = 7;
     for (const std::string& face : fonts) {

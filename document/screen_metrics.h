@@ -69,7 +69,7 @@ void RemoveDuplicateFonts(std::vector<std::string>& fonts);
 
 // Starts from 7 and clears 1, 2 and 4 for each of a, b and c found in the
 // list (exact comparison).
-std::uint8_t FindMissingFonts(const std::vector<std::string>& fonts, const std::string& a,
-                              const std::string& b, const std::string& c);
+std::uint8_t FindMissingFonts(const std::vector<std::string>& fonts, const std::string& a, const std::string& b,
+                              const std::string& c);
 
 }  // namespace document

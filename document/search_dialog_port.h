@@ -34,7 +34,7 @@ struct SearchSheetPreset {
 
     // Diagram page.
     std::array<std::string, kStringCount> tuningNotes;  // the open strings' names, 6th first
-    std::string tuningName;   // "Regular", "Open A" ... or empty
+    std::string tuningName;                             // "Regular", "Open A" ... or empty
     int diagramClearPrevious = 1;
     DiagramEntry diagramEntry{};
     int diagramBaseFret = 1;

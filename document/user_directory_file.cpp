@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "document/docs_folder.h"
+#include "document/text_decoding.h"
 #include "files/file_reader.h"
 #include "files/file_writer.h"
 #include "files/save_target.h"
-#include "document/text_decoding.h"
 
 namespace fs = std::filesystem;
 
@@ -224,13 +224,9 @@ UserDirResult SaveUserDirectory(UserDirState& state, files::FileFailure* why)
     // What the file holds now: another instance may have written it since.
     UserDirList theirs;
     switch (ReadEntries(*target, theirs, &failure)) {
-    case FileRead::Refused:
-        return UserDirResult::FileError;
-    case FileRead::Missing:
-        theirs = state.m_listRead;
-        break;
-    case FileRead::Read:
-        break;  // whether the user may write it, the save itself checks
+    case FileRead::Refused: return UserDirResult::FileError;
+    case FileRead::Missing: theirs = state.m_listRead; break;
+    case FileRead::Read: break;  // whether the user may write it, the save itself checks
     }
     // An emptied list is written too, so deleted chords stay deleted.
     UserDirList merged = MergeUserDirLists(state.m_listRead, state.m_listUserDir, theirs);

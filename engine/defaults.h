@@ -25,8 +25,8 @@ struct SettingRange {
 };
 constexpr SettingRange kInstrumentRange{kFirstInstrument, kLastInstrument, kDefaultInstrument};
 constexpr SettingRange kVelocityRange{0, 127, 64};
-constexpr SettingRange kDurationRange{1, 9999, 2500};     // ms a note sounds
-constexpr SettingRange kStrumDelayRange{0, 2000, 30};     // ms between strummed strings
+constexpr SettingRange kDurationRange{1, 9999, 2500};  // ms a note sounds
+constexpr SettingRange kStrumDelayRange{0, 2000, 30};  // ms between strummed strings
 
 // MIDI notes of the open strings, string 1 (high E) first.
 using TuningNotes = std::array<std::uint8_t, kStringCount>;

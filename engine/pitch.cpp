@@ -53,8 +53,8 @@ std::array<std::string, 12> g_NoteNames = englishNames();
 
 namespace engine {
 
-const std::string& GetNoteName(PitchClassMask mask, std::string& name, COLORREF& colour,
-                               int flags, bool pad, const NoteNameOptions& options)
+const std::string& GetNoteName(PitchClassMask mask, std::string& name, COLORREF& colour, int flags, bool pad,
+                               const NoteNameOptions& options)
 {
     const int effective = (flags == kUseCurrentSpelling ? options.currentFlatFlags : flags) & 0xFF;
 
@@ -102,9 +102,7 @@ FlatSpellingFlags GetFlatSpellingFlags(PitchClassMask mask)
 {
     const auto& table = detail::kFlatSpellingTable;
     const auto it = std::lower_bound(table.begin(), table.end(), mask,
-                                     [](const detail::FlatSpellingEntry& e, PitchClassMask m) {
-                                         return e.mask < m;
-                                     });
+                                     [](const detail::FlatSpellingEntry& e, PitchClassMask m) { return e.mask < m; });
     return it != table.end() && it->mask == mask ? it->flags : 0;
 }
 

@@ -34,8 +34,8 @@ struct NoteNameOptions {
 };
 
 // Name and display colour of a one-note mask; "ZZ" and 0 for anything else.
-const std::string& GetNoteName(PitchClassMask mask, std::string& name, COLORREF& colour,
-                               int flags, bool pad, const NoteNameOptions& options);
+const std::string& GetNoteName(PitchClassMask mask, std::string& name, COLORREF& colour, int flags, bool pad,
+                               const NoteNameOptions& options);
 
 // Installs the German or the English names into g_NoteNames.
 void SetNoteNames(bool deutsch);
@@ -66,8 +66,7 @@ constexpr PitchClassMask RotateInterval(PitchClassMask intervals, int rootBit)
         rootBit += 12;
     if (rootBit == 0)
         return intervals & kAllPitchClasses;
-    return static_cast<PitchClassMask>(((intervals << rootBit) | (intervals >> (12 - rootBit)))
-                                       & kAllPitchClasses);
+    return static_cast<PitchClassMask>(((intervals << rootBit) | (intervals >> (12 - rootBit))) & kAllPitchClasses);
 }
 
 namespace detail {

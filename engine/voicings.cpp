@@ -112,17 +112,16 @@ private:
         std::array<std::uint16_t, 5> frets{};
         std::array<PitchClassMask, 5> notesAt{};
         int count = 0;
-        int maxBits = 0;         // most notes one fret of this string adds
+        int maxBits = 0;  // most notes one fret of this string adds
         PitchClassMask notes = 0;
-        bool hasStart = false;   // playable at the window start
+        bool hasStart = false;  // playable at the window start
     };
 
     template <int S>
     bool CanComplete(PitchClassMask sounding, bool atStart) const
     {
         const auto missing = static_cast<PitchClassMask>(m_mask & ~sounding);
-        return (missing & ~m_reach[S]) == 0 && BitCount(missing) <= m_reachBits[S]
-               && (atStart || m_reachStart[S]);
+        return (missing & ~m_reach[S]) == 0 && BitCount(missing) <= m_reachBits[S] && (atStart || m_reachStart[S]);
     }
 
     template <int S>
@@ -167,8 +166,7 @@ private:
 
 }  // namespace
 
-int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, int spanExtra,
-                 CWord2DimArray& voicings)
+int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, int spanExtra, CWord2DimArray& voicings)
 {
     if (voicings.Rows() < kMaxVoicings || voicings.Cols() < kVoicingCols)
         voicings.Create(kVoicingRows, kVoicingCols);

@@ -21,10 +21,10 @@ constexpr Tuning kStandardTuning = TuningMasks(kStandardTuningNotes);
 
 constexpr int kMaxVoicings = 150;
 constexpr int kFretNoteRows = kStringCount;
-constexpr int kFretNoteCols = 17;   // frets 0..15 and one unused column
+constexpr int kFretNoteCols = 17;  // frets 0..15 and one unused column
 constexpr int kHighestFret = 15;
 constexpr int kVoicingRows = 152;
-constexpr int kVoicingCols = 7;     // frets of strings 1..6, then the window start
+constexpr int kVoicingCols = 7;  // frets of strings 1..6, then the window start
 
 // Fills fretNotes (made 6 x 17) with the note of every string at frets 0..15;
 // column 16 is zeroed.
@@ -36,7 +36,6 @@ bool IsStandardTuning(const Tuning& tuning);
 // up the neck, into rows 0.. of voicings (made 152 x 7 when smaller); returns
 // how many were stored, at most kMaxVoicings. spanExtra: 1 = wide windows,
 // 0 = Reduced Span. Rows at and above the count are left as they were.
-int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, int spanExtra,
-                 CWord2DimArray& voicings);
+int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, int spanExtra, CWord2DimArray& voicings);
 
 }  // namespace engine

@@ -8,9 +8,7 @@ namespace {
 
 WordTableErrorSink& errorSink()
 {
-    static WordTableErrorSink sink = [](const std::string& message) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-    };
+    static WordTableErrorSink sink = [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); };
     return sink;
 }
 

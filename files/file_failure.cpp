@@ -21,21 +21,15 @@ FileFailure Classify(int error, FileProblem denied)
 {
     switch (error) {
     case EACCES:
-    case EPERM:
-        return {denied, error};
-    case EROFS:
-        return {FileProblem::NotWritable, error};
+    case EPERM: return {denied, error};
+    case EROFS: return {FileProblem::NotWritable, error};
     case ENOSPC:
-    case EDQUOT:
-        return {FileProblem::DiskFull, error};
+    case EDQUOT: return {FileProblem::DiskFull, error};
     case EISDIR:
     case ELOOP:
-    case ENXIO:
-        return {FileProblem::NotRegular, error};
-    case EFBIG:
-        return {FileProblem::TooLarge, error};
-    default:
-        return {FileProblem::Other, error};
+    case ENXIO: return {FileProblem::NotRegular, error};
+    case EFBIG: return {FileProblem::TooLarge, error};
+    default: return {FileProblem::Other, error};
     }
 }
 
@@ -54,22 +48,15 @@ FileFailure ReadFailure(int error)
 std::string DescribeFailure(const FileFailure& failure)
 {
     switch (failure.problem) {
-    case FileProblem::None:
-        break;
-    case FileProblem::Missing:
-        return "it does not exist";
-    case FileProblem::NotWritable:
-        return "it is read-only, or you have no permission to write there";
-    case FileProblem::NotReadable:
-        return "you have no permission to read it";
-    case FileProblem::DiskFull:
-        return "the disk is full";
-    case FileProblem::NotRegular:
-        return "it is not a regular file";
+    case FileProblem::None: break;
+    case FileProblem::Missing: return "it does not exist";
+    case FileProblem::NotWritable: return "it is read-only, or you have no permission to write there";
+    case FileProblem::NotReadable: return "you have no permission to read it";
+    case FileProblem::DiskFull: return "the disk is full";
+    case FileProblem::NotRegular: return "it is not a regular file";
     case FileProblem::TooLarge:
         return failure.limit != 0 ? "it is larger than " + SizeText(failure.limit) : "it is too large";
-    case FileProblem::LockHeld:
-        return "another running program holds it locked";
+    case FileProblem::LockHeld: return "another running program holds it locked";
     case FileProblem::Other:
         if (failure.error != 0) {
             // The system's own words, made to follow a colon.

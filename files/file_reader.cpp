@@ -61,17 +61,10 @@ FileRead ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::str
     failure = {};
     const RegularFile file(path, O_RDONLY);
     switch (file.GetState()) {
-    case RegularFile::State::Open:
-        break;
-    case RegularFile::State::Missing:
-        failure = {FileProblem::Missing, file.Error()};
-        return FileRead::Missing;
-    case RegularFile::State::NotRegular:
-        failure = {FileProblem::NotRegular};
-        return FileRead::Refused;
-    case RegularFile::State::Failed:
-        failure = ReadFailure(file.Error());
-        return FileRead::Refused;
+    case RegularFile::State::Open: break;
+    case RegularFile::State::Missing: failure = {FileProblem::Missing, file.Error()}; return FileRead::Missing;
+    case RegularFile::State::NotRegular: failure = {FileProblem::NotRegular}; return FileRead::Refused;
+    case RegularFile::State::Failed: failure = ReadFailure(file.Error()); return FileRead::Refused;
     }
     if (static_cast<std::uintmax_t>(file.Status().st_size) > maxBytes) {
         failure = {FileProblem::TooLarge, 0, maxBytes};

@@ -210,13 +210,9 @@ bool UserMayWrite(const fs::path& file, FileFailure* why)
             return true;
         failure = {FileProblem::NotWritable, EACCES};
         break;
-    case RegularFile::State::NotRegular:
-        failure = {FileProblem::NotRegular, 0};
-        break;
+    case RegularFile::State::NotRegular: failure = {FileProblem::NotRegular, 0}; break;
     case RegularFile::State::Missing:
-    case RegularFile::State::Failed:
-        failure = WriteFailure(probe.Error());
-        break;
+    case RegularFile::State::Failed: failure = WriteFailure(probe.Error()); break;
     }
     if (why)
         *why = failure;

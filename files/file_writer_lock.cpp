@@ -110,15 +110,11 @@ FileWriterLock::Attempt FileWriterLock::Take()
         return Attempt::GiveUp;
     std::string owner;
     switch (ReadRegularFile(m_path, kMaxLockBytes, owner)) {
-    case FileRead::Read:
-        break;
-    case FileRead::Missing:
-        return Attempt::Again;
-    case FileRead::Refused:
-        return Attempt::Wait;  // swapped meanwhile: looked at again
+    case FileRead::Read: break;
+    case FileRead::Missing: return Attempt::Again;
+    case FileRead::Refused: return Attempt::Wait;  // swapped meanwhile: looked at again
     }
-    const auto age = std::chrono::system_clock::now()
-                     - std::chrono::system_clock::from_time_t(before.st_mtim.tv_sec);
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(before.st_mtim.tv_sec);
     if (!OwnerIsGone(owner) && age <= kStaleLock)
         return Attempt::Wait;
     // Only the lock that was read goes, not one a writer made since.

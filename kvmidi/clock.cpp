@@ -13,8 +13,7 @@ Clock::TimePoint SteadyClock::Now() const
     return std::chrono::steady_clock::now();
 }
 
-void SteadyClock::WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                            TimePoint deadline) const
+void SteadyClock::WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, TimePoint deadline) const
 {
     cv.wait_until(lock, deadline);
 }

@@ -22,8 +22,7 @@ public:
     static const SteadyClock& Instance();
 
     TimePoint Now() const override;
-    void WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                   TimePoint deadline) const override;
+    void WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, TimePoint deadline) const override;
 };
 
 }  // namespace kvmidi

@@ -27,8 +27,8 @@ struct NoteEvent {
 
     void* Pack() const
     {
-        const std::uintptr_t bits = std::uintptr_t{generation} << 32 | std::uintptr_t{on} << 16
-                                    | std::uintptr_t{velocity} << 8 | note;
+        const std::uintptr_t bits =
+            std::uintptr_t{generation} << 32 | std::uintptr_t{on} << 16 | std::uintptr_t{velocity} << 8 | note;
         return reinterpret_cast<void*>(bits);
     }
     static NoteEvent Unpack(void* data)

@@ -41,8 +41,7 @@ std::uint32_t KvMidiProgramChange(std::uint32_t program)
     return TheOutput().ProgramChange(program);
 }
 
-std::uint32_t KvMidiPlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity,
-                             std::int32_t durationMs)
+std::uint32_t KvMidiPlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity, std::int32_t durationMs)
 {
     return TheOutput().PlayNote(delayMs, note, velocity, durationMs);
 }

@@ -25,8 +25,7 @@ std::uint32_t KvMidiClose();
 std::uint32_t KvMidiProgramChange(std::uint32_t program);
 // kOk at once, kInvalidHandle or kInvalidParam. A negative delay counts as 0,
 // a duration below 1 as 1 ms.
-std::uint32_t KvMidiPlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity,
-                             std::int32_t durationMs);
+std::uint32_t KvMidiPlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity, std::int32_t durationMs);
 
 // Where an open that answered kOpening reports, on the opening thread; once
 // this returns, the previous handler is no longer running.

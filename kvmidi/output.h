@@ -28,8 +28,7 @@ public:
     // Called on the opening thread; it must not call back into the output.
     using OpenedHandler = std::function<void(Opened)>;
 
-    explicit Output(std::vector<std::unique_ptr<Backend>> backends,
-                    const Clock& clock = SteadyClock::Instance());
+    explicit Output(std::vector<std::unique_ptr<Backend>> backends, const Clock& clock = SteadyClock::Instance());
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -39,8 +38,7 @@ public:
     // Also ends an open under way: it waits for it, and its result is not reported.
     std::uint32_t Close();
     std::uint32_t ProgramChange(std::uint32_t program);
-    std::uint32_t PlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity,
-                           std::int32_t durationMs);
+    std::uint32_t PlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity, std::int32_t durationMs);
 
     // Takes a new snapshot of the devices and counts it.
     std::uint32_t GetNumDevs();

@@ -83,7 +83,7 @@ private:
     std::atomic<int> m_pending{0};  // events in the sequencer
     std::atomic<bool> m_resting{false};
     std::atomic<std::uint32_t> m_requests{0};
-    std::int64_t m_quietFrames = 0;  // the rendering thread's
+    std::int64_t m_quietFrames = 0;   // the rendering thread's
     std::unique_ptr<AudioOut> m_out;  // the keeper thread's once it runs
     std::thread m_keeper;
 };

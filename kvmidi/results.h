@@ -10,10 +10,10 @@ namespace kvmidi {
 // Result codes, numbered like the multimedia errors whose texts the callers show.
 inline constexpr std::uint32_t kOk = 0;
 inline constexpr std::uint32_t kBadDeviceId = 2;
-inline constexpr std::uint32_t kInvalidHandle = 5;   // nothing is open
+inline constexpr std::uint32_t kInvalidHandle = 5;  // nothing is open
 inline constexpr std::uint32_t kNoMemory = 7;
 inline constexpr std::uint32_t kInvalidParam = 11;
-inline constexpr std::uint32_t kNotReady = 67;       // a send failed
+inline constexpr std::uint32_t kNotReady = 67;  // a send failed
 inline constexpr std::uint32_t kNoDevice = 68;
 // Our own, past the multimedia ranges: those have no words for these.
 inline constexpr std::uint32_t kNoAudioOutput = 1001;  // the built-in synth found no audio output

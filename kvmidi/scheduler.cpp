@@ -2,10 +2,7 @@
 
 namespace kvmidi {
 
-Scheduler::Scheduler(MidiSink& sink, const Clock& clock)
-    : m_sink(sink), m_clock(clock), m_worker([this] { Run(); })
-{
-}
+Scheduler::Scheduler(MidiSink& sink, const Clock& clock) : m_sink(sink), m_clock(clock), m_worker([this] { Run(); }) {}
 
 Scheduler::~Scheduler()
 {

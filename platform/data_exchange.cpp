@@ -1,6 +1,5 @@
 #include "platform/data_exchange.h"
 
-
 #include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QCheckBox>

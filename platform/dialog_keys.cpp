@@ -32,11 +32,8 @@ protected:
         switch (event->type()) {
         case QEvent::EnabledChange:
         case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-            Update();
-            break;
-        default:
-            break;
+        case QEvent::HideToParent: Update(); break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -89,8 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != &m_slider || event->type() != QEvent::KeyPress || !m_slider.isEnabled()
-            || (m_bInvertedVerticalOnly
-                && (m_slider.orientation() != Qt::Vertical || !m_slider.invertedAppearance())))
+            || (m_bInvertedVerticalOnly && (m_slider.orientation() != Qt::Vertical || !m_slider.invertedAppearance())))
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))

@@ -13,8 +13,7 @@
 
 namespace platform {
 
-PrintDriver::PrintDriver(QPrinter& printer)
-    : m_printer(printer), m_setupOrientation(printer.pageLayout().orientation())
+PrintDriver::PrintDriver(QPrinter& printer) : m_printer(printer), m_setupOrientation(printer.pageLayout().orientation())
 {
 }
 

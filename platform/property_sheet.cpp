@@ -13,8 +13,7 @@
 
 namespace platform {
 
-PropertyPage::PropertyPage(const DialogTemplate& dialog, QWidget* parent)
-    : QWidget(parent), TemplateHost(*this, dialog)
+PropertyPage::PropertyPage(const DialogTemplate& dialog, QWidget* parent) : QWidget(parent), TemplateHost(*this, dialog)
 {
     setMinimumSize(TemplateBuilder::DialogSize(dialog));
     setFont(TemplateBuilder::TemplateFont(dialog));

@@ -9,8 +9,7 @@ namespace platform {
 // 0xAARRGGBB and would swap red and blue.
 inline QColor toQColor(Colour c)
 {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
 inline Colour fromQColor(const QColor& c)
@@ -20,8 +19,8 @@ inline Colour fromQColor(const QColor& c)
 
 inline QColor argbToQColor(Argb c)
 {
-    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>(c & 0xFF), static_cast<int>((c >> 24) & 0xFF));
+    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF),
+                  static_cast<int>((c >> 24) & 0xFF));
 }
 
 }  // namespace platform

@@ -12,8 +12,8 @@ namespace platform {
 
 QtFileDialogs::QtFileDialogs(QWidget* parent, const DocsFolder* docs) : m_parent(parent), m_docs(docs) {}
 
-std::optional<std::string> QtFileDialogs::GetSavePath(const std::string& defaultName,
-                                                      const std::string& defaultSuffix, const std::string& filter)
+std::optional<std::string> QtFileDialogs::GetSavePath(const std::string& defaultName, const std::string& defaultSuffix,
+                                                      const std::string& filter)
 {
     QFileDialog dialog(m_parent, QString(), StartFolder(), QString::fromStdString(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

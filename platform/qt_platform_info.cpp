@@ -15,8 +15,7 @@ namespace {
 
 const QScreen* primaryScreen()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                         : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 
 }  // namespace
@@ -27,8 +26,7 @@ std::optional<ScreenResolution> QtScreenInfo::PrimaryResolution() const
     if (!screen)
         return std::nullopt;
     return ScreenResolution{static_cast<int>(std::lround(screen->logicalDotsPerInchX())),
-                            static_cast<int>(std::lround(screen->logicalDotsPerInchY())),
-                            screen->devicePixelRatio()};
+                            static_cast<int>(std::lround(screen->logicalDotsPerInchY())), screen->devicePixelRatio()};
 }
 
 Rect QtScreenInfo::PrimaryGeometry() const

@@ -35,8 +35,7 @@ QFont::StyleHint styleHintOf(std::uint8_t pitchAndFamily)
         return QFont::Cursive;
     case 0x50:  // FF_DECORATIVE
         return QFont::Decorative;
-    default:
-        return QFont::AnyStyle;
+    default: return QFont::AnyStyle;
     }
 }
 

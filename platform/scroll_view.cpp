@@ -8,10 +8,8 @@ namespace platform {
 
 ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent)
 {
-    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
-            [this](int) { OnScrollAction(Qt::Horizontal); });
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
-            [this](int) { OnScrollAction(Qt::Vertical); });
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { OnScrollAction(Qt::Horizontal); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { OnScrollAction(Qt::Vertical); });
 }
 
 void ScrollView::SetScrollSizes(Size total, Size page, Size line)

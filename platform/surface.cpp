@@ -15,20 +15,14 @@ constexpr int kScreenPixelsPerInch = 96;
 }  // namespace
 
 Mapping::Mapping(MapMode mode, Point scroll, int deviceDpiX, int deviceDpiY, int logPixelsX, int logPixelsY)
-    : m_mode(mode),
-      m_scroll(scroll),
-      m_unitsPerInch(mode == MapMode::HiEnglish ? kHiEnglishPerInch : kTwipsPerInch),
-      m_deviceDpiX(deviceDpiX),
-      m_deviceDpiY(deviceDpiY),
-      m_logPixelsX(logPixelsX),
-      m_logPixelsY(logPixelsY)
+    : m_mode(mode), m_scroll(scroll), m_unitsPerInch(mode == MapMode::HiEnglish ? kHiEnglishPerInch : kTwipsPerInch),
+      m_deviceDpiX(deviceDpiX), m_deviceDpiY(deviceDpiY), m_logPixelsX(logPixelsX), m_logPixelsY(logPixelsY)
 {
 }
 
 Mapping Mapping::screen(Point scroll, int logPixelsX, int logPixelsY)
 {
-    return Mapping(MapMode::HiEnglish, scroll, kScreenPixelsPerInch, kScreenPixelsPerInch, logPixelsX,
-                   logPixelsY);
+    return Mapping(MapMode::HiEnglish, scroll, kScreenPixelsPerInch, kScreenPixelsPerInch, logPixelsX, logPixelsY);
 }
 
 Mapping Mapping::printer(int dpiX, int dpiY)
@@ -64,8 +58,7 @@ Rect Mapping::dpToLp(const Rect& r) const
 
 Size Mapping::lpToDp(Size s) const
 {
-    return {std::abs(MulDiv(s.cx, m_deviceDpiX, m_unitsPerInch)),
-            std::abs(MulDiv(s.cy, m_deviceDpiY, m_unitsPerInch))};
+    return {std::abs(MulDiv(s.cx, m_deviceDpiX, m_unitsPerInch)), std::abs(MulDiv(s.cy, m_deviceDpiY, m_unitsPerInch))};
 }
 
 int Mapping::lengthToLpX(int deviceLength) const
@@ -98,12 +91,9 @@ int Mapping::pointFontHeight(int tenths) const
 int Surface::deviceCaps(DeviceCap cap) const
 {
     switch (cap) {
-    case DeviceCap::NumColors:
-        return -1;
-    case DeviceCap::LogPixelsX:
-        return m_mapping.logPixelsX();
-    case DeviceCap::LogPixelsY:
-        return m_mapping.logPixelsY();
+    case DeviceCap::NumColors: return -1;
+    case DeviceCap::LogPixelsX: return m_mapping.logPixelsX();
+    case DeviceCap::LogPixelsY: return m_mapping.logPixelsY();
     }
     return 0;
 }

@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include "engine/muldiv.h"
@@ -65,9 +65,10 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& host, const TemplateBuil
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, &host);
         edit->setReadOnly(c.style & style::kReadOnly);
-        edit->setAlignment((c.style & style::kCenter ? Qt::AlignHCenter
+        edit->setAlignment((c.style & style::kCenter  ? Qt::AlignHCenter
                             : c.style & style::kRight ? Qt::AlignRight
-                                                      : Qt::AlignLeft) | Qt::AlignVCenter);
+                                                      : Qt::AlignLeft)
+                           | Qt::AlignVCenter);
         return edit;
     }
     case ControlKind::PushButton: {
@@ -75,12 +76,9 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& host, const TemplateBuil
         button->setDefault(c.style & style::kDefault);
         return button;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(text, &host);
-    case ControlKind::RadioButton:
-        return new QRadioButton(text, &host);
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, &host);
+    case ControlKind::CheckBox: return new QCheckBox(text, &host);
+    case ControlKind::RadioButton: return new QRadioButton(text, &host);
+    case ControlKind::GroupBox: return new QGroupBox(text, &host);
     case ControlKind::ListBox: {
         auto* list = new ListBox(&host);
         list->setProperty("sorted", bool(c.style & style::kSorted));
@@ -102,8 +100,7 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget& host, const TemplateBuil
         TakeKeys(*slider);
         return slider;
     }
-    case ControlKind::UpDown:
-        return new UpDown(&host);
+    case ControlKind::UpDown: return new UpDown(&host);
     case ControlKind::Custom:
         if (custom) {
             if (QWidget* w = custom(c, &host)) {
@@ -128,7 +125,8 @@ QFont TemplateBuilder::TemplateFont(const DialogTemplate& dialog)
 BaseUnits TemplateBuilder::BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int advance =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(advance / 26 + 1) / 2, metrics.height()};
 }
 
@@ -186,8 +184,8 @@ void TemplateBuilder::Build(QWidget& host, const DialogTemplate& dialog, const C
                 updown->setGeometry(e.right() + 1, e.top(), r.width(), e.height());
             }
         }
-        if (auto* label = qobject_cast<QLabel*>(w); label && c.kind == ControlKind::Label
-            && QString::fromUtf8(c.text).contains(QLatin1Char('&')))
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && c.kind == ControlKind::Label && QString::fromUtf8(c.text).contains(QLatin1Char('&')))
             mnemonicLabels.push_back(label);
         if (auto* box = qobject_cast<QGroupBox*>(w))
             groupBoxes.push_back(box);

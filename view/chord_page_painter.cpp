@@ -75,13 +75,8 @@ Diagram ReadDiagram(const CKvwinDoc& doc, int index)
 class ChordPagePainter {
 public:
     ChordPagePainter(Surface& surface, const PaintContext& context)
-        : m_dc(surface),
-          m_ctx(context),
-          m_doc(context.doc),
-          m_s(context.doc.m_nScale),
-          m_n(GridDimension(context.doc)),
-          m_bPad(context.doc.m_bScratchPadMode),
-          m_bPrinting(context.IsPrintingPage())
+        : m_dc(surface), m_ctx(context), m_doc(context.doc), m_s(context.doc.m_nScale), m_n(GridDimension(context.doc)),
+          m_bPad(context.doc.m_bScratchPadMode), m_bPrinting(context.IsPrintingPage())
     {
         const PersistentSettings* settings = m_doc.StoredSettings();
         m_bPageTitle = settings == nullptr || settings->m_nPgtitle != 0;

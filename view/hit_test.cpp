@@ -79,8 +79,7 @@ int HitTestChord(const HitLayout& layout, Point p, std::uint8_t& start, bool abo
     return index;
 }
 
-std::vector<int> WhollyMarkedCells(const Rect& mark, int scale, int n, int rows, int rowHeight,
-                                   int chordsOnPage)
+std::vector<int> WhollyMarkedCells(const Rect& mark, int scale, int n, int rows, int rowHeight, int chordsOnPage)
 {
     const auto firstRow = [&](auto inside) {
         for (int r = 0; r < rows; ++r)

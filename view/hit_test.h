@@ -17,8 +17,8 @@ constexpr std::uint8_t kDropMarker = 200;
 struct HitLayout {
     int scale = document::kFiveARow.scale;  // size unit s
     int n = document::kFiveARow.perRow;     // diagrams a row and a column
-    bool scratchPad = false;  // rows 60 units high, every chord on one page
-    int page = 0;             // page shown outside the Scratch Pad
+    bool scratchPad = false;                // rows 60 units high, every chord on one page
+    int page = 0;                           // page shown outside the Scratch Pad
     int padCount = 0;
 };
 
@@ -32,8 +32,7 @@ int HitTestChord(const HitLayout& layout, Point p, std::uint8_t& start, bool abo
 // Page indices of the cells a block covers wholly, from the 6th string to
 // the 1st and from the frame top to the band bottom, in row-major order and
 // below chordsOnPage. rows is how many rows the page has, rowHeight 52 or 60.
-std::vector<int> WhollyMarkedCells(const Rect& mark, int scale, int n, int rows, int rowHeight,
-                                   int chordsOnPage);
+std::vector<int> WhollyMarkedCells(const Rect& mark, int scale, int n, int rows, int rowHeight, int chordsOnPage);
 
 // The Scratch Pad order after dropping the dragged chords (indices into the
 // old order, ascending) before the chord at drop, or at the end when drop is

@@ -21,8 +21,7 @@ using engine::MulDiv;
 
 using view::ToQRect;
 
-CKvwinView::CKvwinView(CKvwinDoc& doc, const ScreenInfo* screen, platform::PrintDriver* printDriver,
-                       QWidget* parent)
+CKvwinView::CKvwinView(CKvwinDoc& doc, const ScreenInfo* screen, platform::PrintDriver* printDriver, QWidget* parent)
     : platform::ScrollView(parent), m_doc(doc), m_pPrintDriver(printDriver), m_dpi(screen), m_tracker(viewport())
 {
     viewport()->setAutoFillBackground(false);

@@ -27,8 +27,7 @@ class FontCatalog;
 class CKvwinView : public platform::ScrollView, public platform::Printable {
 public:
     // printDriver may be null: printing then does nothing.
-    CKvwinView(CKvwinDoc& doc, const ScreenInfo* screen, platform::PrintDriver* printDriver,
-               QWidget* parent = nullptr);
+    CKvwinView(CKvwinDoc& doc, const ScreenInfo* screen, platform::PrintDriver* printDriver, QWidget* parent = nullptr);
 
     CKvwinDoc& GetDocument() const { return m_doc; }
     // The view's commands and its own update handlers; the page commands'

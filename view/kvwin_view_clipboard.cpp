@@ -20,8 +20,7 @@ QImage CKvwinView::MarkedBlockImage()
     image.fill(Qt::white);
     QPainter painter(&image);
     m_dpi.SetScaling(!m_doc.m_bPrinting);
-    platform::QtSurface surface(painter,
-                                platform::Mapping::screen(block.topLeft(), m_dpi.GetDpiX(), m_dpi.GetDpiY()));
+    platform::QtSurface surface(painter, platform::Mapping::screen(block.topLeft(), m_dpi.GetDpiX(), m_dpi.GetDpiY()));
     OnPrepareDC(surface, nullptr);
     DrawDisplay(surface);
     return image;

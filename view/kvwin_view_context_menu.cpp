@@ -16,7 +16,8 @@ void CKvwinView::OnContextMenu(QPoint global)
         return;
     std::vector<MenuItem> items;
     for (int i = 0; i < m_doc.GetContextMenuItemCount(); ++i)
-        items.push_back({m_doc.GetContextMenuItemId(i), m_doc.GetContextMenuItemText(i), m_doc.GetContextMenuItemFlags(i)});
+        items.push_back(
+            {m_doc.GetContextMenuItemId(i), m_doc.GetContextMenuItemText(i), m_doc.GetContextMenuItemFlags(i)});
     if (const int chosen = RunMenu(items, global); chosen != 0)
         RunCommand(chosen);
 }

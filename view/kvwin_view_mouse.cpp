@@ -37,8 +37,8 @@ Point CKvwinView::ToLayout(Point client, Point deviceScroll)
 
 int CKvwinView::HitTestChord(Point client, std::uint8_t& start, bool aboveFrame)
 {
-    const view::HitLayout layout{m_doc.m_nScale, view::GridDimension(m_doc), m_doc.m_bScratchPadMode,
-                                 m_doc.m_nPage, m_doc.m_nPadCount};
+    const view::HitLayout layout{m_doc.m_nScale, view::GridDimension(m_doc), m_doc.m_bScratchPadMode, m_doc.m_nPage,
+                                 m_doc.m_nPadCount};
     return view::HitTestChord(layout, ToLayout(client, GetDeviceScrollPosition()), start, aboveFrame,
                               m_nLastButton == 1);
 }
@@ -57,8 +57,8 @@ bool CKvwinView::PlayChordAt(Point client)
     for (std::size_t s = 0; s < frets.size(); ++s)
         frets[s] = m_doc.m_bScratchPadMode ? m_doc.GetPadRow(index).w[pad::FirstFret + s] : m_doc.GetVoicing(index)[s];
     if (auto* midi = m_doc.GetPorts().midi) {
-        const auto events = document::StrumEvents(document::StrumOrder(frets, m_doc.m_abTuningNotes, left),
-                                                  m_doc.m_nStrumDelay, start);
+        const auto events =
+            document::StrumEvents(document::StrumOrder(frets, m_doc.m_abTuningNotes, left), m_doc.m_nStrumDelay, start);
         document::PlayEvents(*midi, events, m_doc.m_nVelocity, m_doc.m_nDuration);
     }
     return true;

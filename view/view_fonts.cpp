@@ -2,8 +2,8 @@
 
 namespace view {
 
-int MakeViewLogFont(const platform::Surface& surface, platform::LogFont& font, int tenths,
-                    const std::string& face, int weight, std::uint8_t pitchAndFamily)
+int MakeViewLogFont(const platform::Surface& surface, platform::LogFont& font, int tenths, const std::string& face,
+                    int weight, std::uint8_t pitchAndFamily)
 {
     font = platform::LogFont{};
     font.face = face.empty() ? "Times New Ronan" : face;

@@ -19,8 +19,8 @@ void NoteBoxLogic::EnableUnchecked(bool enable)
             m_enabled[static_cast<std::size_t>(i)] = false;
         else if (!Checked(i)) {
             // The search sheet and preset notes keep one spelling per key.
-            const bool twinTicked = (m_rules == Rules::SearchSheet || (m_lock & kNotesPreset)) && Twin(i) >= 0
-                && Checked(Twin(i));
+            const bool twinTicked =
+                (m_rules == Rules::SearchSheet || (m_lock & kNotesPreset)) && Twin(i) >= 0 && Checked(Twin(i));
             m_enabled[static_cast<std::size_t>(i)] = enable && MayTick(i) && !twinTicked;
         }
     }

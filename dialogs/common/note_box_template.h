@@ -35,10 +35,14 @@ constexpr void PutNoteBoxes(std::array<ControlTemplate, N>& out, std::size_t fro
     for (int i = 0; i < notes::kNoteBoxCount; ++i) {
         const notes::NoteBox& box = notes::kNoteBoxes[static_cast<std::size_t>(i)];
         const int row = box.twin < 0 ? 1 : box.flatFlag ? 2 : 0;
-        out[from + static_cast<std::size_t>(i)] = {kNoteBoxIds[static_cast<std::size_t>(i)], ControlKind::CheckBox,
+        out[from + static_cast<std::size_t>(i)] = {kNoteBoxIds[static_cast<std::size_t>(i)],
+                                                   ControlKind::CheckBox,
                                                    box.caption,
                                                    kNoteColumnX + kNoteColumnStep * kColumnOfBox[i],
-                                                   groupTop + 12 + 14 * row, kNoteColumnStep, 10, 0};
+                                                   groupTop + 12 + 14 * row,
+                                                   kNoteColumnStep,
+                                                   10,
+                                                   0};
     }
 }
 

@@ -46,8 +46,7 @@ void HtmlAppletPage::BindControls()
             [this] { OnChooseColour(m_values.background); });
     connect(Control<QPushButton>(id::kDefaultColours), &QPushButton::clicked, this, [this] { OnDefaultColours(); });
     connect(Control<QSlider>(id::kLeftMargin), &QSlider::valueChanged, this, [this](int p) { OnLeftMargin(p); });
-    connect(Control<QSlider>(id::kRowSeparation), &QSlider::valueChanged, this,
-            [this](int p) { OnRowSeparation(p); });
+    connect(Control<QSlider>(id::kRowSeparation), &QSlider::valueChanged, this, [this](int p) { OnRowSeparation(p); });
 }
 
 void HtmlAppletPage::DoDataExchange(platform::DataExchange& dx)

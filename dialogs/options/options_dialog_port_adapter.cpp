@@ -4,8 +4,8 @@
 
 namespace dialogs {
 
-ports::OptionsResult OptionsDialogPortAdapter::RunOptionsSheet(const ports::OptionsPreset& preset,
-                                                     const std::function<void(const ports::OptionsValues&)>& applyNow)
+ports::OptionsResult OptionsDialogPortAdapter::RunOptionsSheet(
+    const ports::OptionsPreset& preset, const std::function<void(const ports::OptionsValues&)>& applyNow)
 {
     OptionsSheet sheet(preset, applyNow, m_parent);
     const int result = sheet.DoModal();

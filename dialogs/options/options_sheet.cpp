@@ -10,10 +10,8 @@
 
 namespace dialogs {
 
-OptionsSheet::OptionsSheet(const ports::OptionsPreset& preset, ApplyNow applyNow,
-                                             QWidget* parent)
-    : PropertySheet(QStringLiteral("Options"), preset.startPage, false, parent),
-      m_values(preset.values),
+OptionsSheet::OptionsSheet(const ports::OptionsPreset& preset, ApplyNow applyNow, QWidget* parent)
+    : PropertySheet(QStringLiteral("Options"), preset.startPage, false, parent), m_values(preset.values),
       m_applyNow(std::move(applyNow))
 {
     AddPage(new ScratchPadPage(m_values.pad));

@@ -7,7 +7,15 @@
 namespace dialogs {
 
 // Page indexes in normal mode; Scratch Pad mode leaves out Tuning and General.
-enum OptionsPage { kScratchPadPage, kTuningPage, kHtmlAppletPage, kDisplayPage, kGeneralPage, kSoundPage, kMidiOutPage };
+enum OptionsPage {
+    kScratchPadPage,
+    kTuningPage,
+    kHtmlAppletPage,
+    kDisplayPage,
+    kGeneralPage,
+    kSoundPage,
+    kMidiOutPage
+};
 
 // The Tools > Options sheet. Its pages edit one copy of the values; Apply Now
 // hands that copy to the document and keeps the sheet open.

@@ -10,12 +10,9 @@ namespace sound {
 const BarSteps& StepsOf(Bar bar)
 {
     switch (bar) {
-    case Bar::Velocity:
-        return kVelocityBar;
-    case Bar::Duration:
-        return kDurationBar;
-    case Bar::Separation:
-        break;
+    case Bar::Velocity: return kVelocityBar;
+    case Bar::Duration: return kDurationBar;
+    case Bar::Separation: break;
     }
     return kSeparationBar;
 }
@@ -25,23 +22,12 @@ int StepBar(Bar bar, ScrollCode code, int value, int thumb)
     const BarSteps& steps = StepsOf(bar);
     int to = value;
     switch (code) {
-    case ScrollCode::LineLeft:
-        to = value - steps.line;
-        break;
-    case ScrollCode::LineRight:
-        to = value + steps.line;
-        break;
-    case ScrollCode::PageLeft:
-        to = value - steps.page;
-        break;
-    case ScrollCode::PageRight:
-        to = value + steps.page;
-        break;
-    case ScrollCode::Thumb:
-        to = thumb;
-        break;
-    case ScrollCode::Other:
-        return value;
+    case ScrollCode::LineLeft: to = value - steps.line; break;
+    case ScrollCode::LineRight: to = value + steps.line; break;
+    case ScrollCode::PageLeft: to = value - steps.page; break;
+    case ScrollCode::PageRight: to = value + steps.page; break;
+    case ScrollCode::Thumb: to = thumb; break;
+    case ScrollCode::Other: return value;
     }
     return std::clamp(to, steps.minimum, steps.maximum);
 }

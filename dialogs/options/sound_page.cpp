@@ -25,12 +25,9 @@ struct BarIds {
 BarIds IdsOf(sound::Bar bar)
 {
     switch (bar) {
-    case sound::Bar::Velocity:
-        return {id::kVelocityBar, id::kVelocityValue};
-    case sound::Bar::Duration:
-        return {id::kDurationBar, id::kDurationValue};
-    case sound::Bar::Separation:
-        break;
+    case sound::Bar::Velocity: return {id::kVelocityBar, id::kVelocityValue};
+    case sound::Bar::Duration: return {id::kDurationBar, id::kDurationValue};
+    case sound::Bar::Separation: break;
     }
     return {id::kSeparationBar, id::kSeparationValue};
 }
@@ -38,18 +35,12 @@ BarIds IdsOf(sound::Bar bar)
 sound::ScrollCode ScrollCodeOf(int action)
 {
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return sound::ScrollCode::LineLeft;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return sound::ScrollCode::LineRight;
-    case QAbstractSlider::SliderPageStepSub:
-        return sound::ScrollCode::PageLeft;
-    case QAbstractSlider::SliderPageStepAdd:
-        return sound::ScrollCode::PageRight;
-    case QAbstractSlider::SliderMove:
-        return sound::ScrollCode::Thumb;
-    default:
-        return sound::ScrollCode::Other;
+    case QAbstractSlider::SliderSingleStepSub: return sound::ScrollCode::LineLeft;
+    case QAbstractSlider::SliderSingleStepAdd: return sound::ScrollCode::LineRight;
+    case QAbstractSlider::SliderPageStepSub: return sound::ScrollCode::PageLeft;
+    case QAbstractSlider::SliderPageStepAdd: return sound::ScrollCode::PageRight;
+    case QAbstractSlider::SliderMove: return sound::ScrollCode::Thumb;
+    default: return sound::ScrollCode::Other;
     }
 }
 
@@ -111,12 +102,9 @@ QScrollBar* SoundPage::BarOf(sound::Bar bar) const
 int& SoundPage::ValueOf(sound::Bar bar)
 {
     switch (bar) {
-    case sound::Bar::Velocity:
-        return m_values.velocity;
-    case sound::Bar::Duration:
-        return m_values.duration;
-    case sound::Bar::Separation:
-        break;
+    case sound::Bar::Velocity: return m_values.velocity;
+    case sound::Bar::Duration: return m_values.duration;
+    case sound::Bar::Separation: break;
     }
     return m_values.separation;
 }

@@ -8,8 +8,8 @@
 // What the Tuning page does to the six open strings, without a window.
 namespace tuning {
 
-using StringNotes = engine::TuningNotes;  // MIDI notes, string 1 first
-using StringNames = std::array<std::string, 6>;   // string 1 first
+using StringNotes = engine::TuningNotes;            // MIDI notes, string 1 first
+using StringNames = std::array<std::string, 6>;     // string 1 first
 using NoteNameTable = std::array<std::string, 12>;  // from A, as g_NoteNames
 
 // Each string's arrows move it within twelve semitones, so its name and its
@@ -19,13 +19,18 @@ struct StringRange {
     std::uint8_t highest;
 };
 inline constexpr std::array<StringRange, 6> kStringRanges = {{
-    {59, 70}, {54, 65}, {50, 61}, {45, 56}, {40, 51}, {35, 46},
+    {59, 70},
+    {54, 65},
+    {50, 61},
+    {45, 56},
+    {40, 51},
+    {35, 46},
 }};
 
 // Index 0 is the regular tuning, 1..5 the open tunings in the Open button's order.
 struct NamedTuning {
-    const char* label;          // the page's label while it is set
-    const char* settingCaption; // the Open button's caption while it is next
+    const char* label;           // the page's label while it is set
+    const char* settingCaption;  // the Open button's caption while it is next
     StringNotes notes;
 };
 inline constexpr int kOpenTuningCount = engine::kOpenTuningCount;

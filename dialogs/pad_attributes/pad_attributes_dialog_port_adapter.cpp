@@ -4,7 +4,8 @@
 
 namespace dialogs {
 
-ports::PadAttributesResult PadAttributesDialogPortAdapter::RunPadChordAttributes(const ports::PadAttributesPreset& preset)
+ports::PadAttributesResult PadAttributesDialogPortAdapter::RunPadChordAttributes(
+    const ports::PadAttributesPreset& preset)
 {
     PadAttributesDialog dialog(preset, m_parent);
     ports::PadAttributesResult result;

@@ -57,12 +57,9 @@ std::string Line(const std::string& longName, int type, const RootSpellings& roo
         return (shortNames ? ShortRoot(text) : text) + rest;
     }
     switch (g_SpellingTables[static_cast<std::size_t>(root.table)][static_cast<std::size_t>(type)]) {
-    case kSpellFlat:
-        return root.flatText + rest;
-    case kSpellBoth:
-        return std::string(root.text) + "/" + root.flatText + rest;
-    default:
-        return root.text + rest;
+    case kSpellFlat: return root.flatText + rest;
+    case kSpellBoth: return std::string(root.text) + "/" + root.flatText + rest;
+    default: return root.text + rest;
     }
 }
 

@@ -73,25 +73,15 @@ void DiagramWidget::keyPressEvent(QKeyEvent* event)
 {
     DiagramHit to = m_cursor;
     switch (event->key()) {
-    case Qt::Key_Left:
-        to.column = std::max(0, to.column - 1);
-        break;
-    case Qt::Key_Right:
-        to.column = std::min(5, to.column + 1);
-        break;
-    case Qt::Key_Up:
-        to.position = std::max(1, to.position - 1);
-        break;
-    case Qt::Key_Down:
-        to.position = std::min(5, to.position + 1);
-        break;
+    case Qt::Key_Left: to.column = std::max(0, to.column - 1); break;
+    case Qt::Key_Right: to.column = std::min(5, to.column + 1); break;
+    case Qt::Key_Up: to.position = std::max(1, to.position - 1); break;
+    case Qt::Key_Down: to.position = std::min(5, to.position + 1); break;
     case Qt::Key_Space:
         if (!event->isAutoRepeat())
             emit chosen(m_cursor.column, m_cursor.position);
         return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     m_cursor = to;
     update();

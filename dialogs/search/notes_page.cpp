@@ -11,8 +11,7 @@
 
 namespace dialogs {
 
-NotesPage::NotesPage(UserDirList& userDir, QWidget* parent)
-    : PropertyPage(kNotesTemplate, parent), m_userDir(userDir)
+NotesPage::NotesPage(UserDirList& userDir, QWidget* parent) : PropertyPage(kNotesTemplate, parent), m_userDir(userDir)
 {
 }
 

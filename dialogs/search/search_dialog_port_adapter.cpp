@@ -5,7 +5,8 @@
 
 namespace dialogs {
 
-ports::SearchSheetResult SearchDialogPortAdapter::RunSearchSheet(const ports::SearchSheetPreset& preset, UserDirList& userDir)
+ports::SearchSheetResult SearchDialogPortAdapter::RunSearchSheet(const ports::SearchSheetPreset& preset,
+                                                                 UserDirList& userDir)
 {
     SearchSheet sheet(preset, userDir, m_parent);
     const int result = sheet.DoModal();

@@ -15,7 +15,7 @@ inline constexpr int kSixPerRow = 1004;
 inline constexpr int kGermanNotes = 1203;
 }  // namespace id
 
-extern const platform::DialogTemplate kSizeTemplate;            // 130 "Size"
-extern const platform::DialogTemplate kLanguageTemplate;        // 155 "Language"
+extern const platform::DialogTemplate kSizeTemplate;      // 130 "Size"
+extern const platform::DialogTemplate kLanguageTemplate;  // 155 "Language"
 
 }  // namespace dialogs

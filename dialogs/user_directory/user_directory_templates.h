@@ -19,7 +19,7 @@ inline constexpr int kUserDirModify = 1060;
 inline constexpr int kUserChordNotes = 1005;
 }  // namespace id
 
-extern const platform::DialogTemplate kUserDirectoryTemplate;   // 136 "User Directory"
-extern const platform::DialogTemplate kAddUserChordTemplate;    // 137
+extern const platform::DialogTemplate kUserDirectoryTemplate;  // 136 "User Directory"
+extern const platform::DialogTemplate kAddUserChordTemplate;   // 137
 
 }  // namespace dialogs

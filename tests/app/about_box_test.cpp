@@ -19,8 +19,8 @@
 #include "platform/template_builder.h"
 #include "platform/url_opener.h"
 #include "tests/support/active_window.h"
-#include "tests/support/template_layout.h"
 #include "tests/support/qt_print.h"
+#include "tests/support/template_layout.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include <QDir>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/kvmidi_port.h"
 #include "app/kvwin_app.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <utility>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -95,8 +95,7 @@ Take Measure(const std::vector<float>& stereo)
 
 // The sound of each note alone from the built-in synth rendered offline,
 // from its first sample on.
-std::vector<std::vector<float>> NoteSounds(const std::vector<int>& keys, std::uint32_t program,
-                                           std::uint32_t velocity)
+std::vector<std::vector<float>> NoteSounds(const std::vector<int>& keys, std::uint32_t program, std::uint32_t velocity)
 {
     std::vector<std::vector<float>> sounds;
     for (const int key : keys) {
@@ -181,7 +180,8 @@ protected:
     {
         std::vector<int> keys;
         for (int string = 6; string >= 1; --string) {
-            const int fret = *Doc().m_aVoicings.At(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(string - 1));
+            const int fret =
+                *Doc().m_aVoicings.At(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(string - 1));
             if (fret != 21)
                 keys.push_back(Doc().m_abTuningNotes[static_cast<std::size_t>(string - 1)] + fret);
         }
@@ -227,8 +227,8 @@ TEST_F(DesktopSound, ClickedChordIsHeardOnTimeAndFallsSilentWhenTheWindowCloses)
         EXPECT_LE(peakDbfs, -3.0);
 
         const std::size_t from = take.firstSound > 480 ? take.firstSound - 480 : 0;
-        const std::vector<std::size_t> starts = testsupport::NoteStartsInRecording(
-            take.mono, NoteSounds(keys, 25, 64), from, take.firstSound + 12000, 1920);
+        const std::vector<std::size_t> starts = testsupport::NoteStartsInRecording(take.mono, NoteSounds(keys, 25, 64),
+                                                                                   from, take.firstSound + 12000, 1920);
         std::cout << "peak " << peakDbfs << " dBFS; onsets (ms after the first):";
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const double onset = Ms(starts[i]) - Ms(starts[0]);

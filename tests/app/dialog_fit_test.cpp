@@ -31,8 +31,8 @@ using testsupport::ExpectedScale;
 
 std::string Describe(const QRect& r)
 {
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
-           std::to_string(r.y());
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ","
+           + std::to_string(r.y());
 }
 
 class DialogsFitTheScreen : public AppFixture {

@@ -49,9 +49,8 @@ std::vector<Key> NumericKeys()
 // exp is held in 16 bits, and the window reports its own state.
 bool ChangedByUse(const Key& key)
 {
-    static const std::set<std::string> kUsed = {"instr",  "vel",   "dur",        "sep",
-                                                "snotes", "notefret", "nocol",   "exp",
-                                                "kv_clrprev", "kv_clrprev_kvdgm"};
+    static const std::set<std::string> kUsed = {"instr",    "vel",   "dur", "sep",        "snotes",
+                                                "notefret", "nocol", "exp", "kv_clrprev", "kv_clrprev_kvdgm"};
     return key.first == settings_section::kWindowSize || kUsed.contains(key.second);
 }
 
@@ -118,7 +117,7 @@ TEST_F(HostileSettings, AnyStoredValueStartsAWindowOnTheScreenAndTheUnusedOnesAr
     };
     auto history = [](const std::string& size) {
         return std::vector<std::pair<Key, std::string>>{{{"Settings", "inc_his"}, "1"},
-                                                         {{"Settings", "his_buf_sz"}, size}};
+                                                        {{"Settings", "his_buf_sz"}, size}};
     };
     auto rect = [](const std::string& text) {
         return std::vector<std::pair<Key, std::string>>{{{"Window size", "Rect"}, text}};
@@ -163,8 +162,8 @@ TEST_F(HostileSettings, AWindowPartlyOnTheScreenKeepsItsPlace)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect partly(screen.right() - 100, screen.bottom() - 100, 600, 400);
-    const std::string text = document::FormatWindowRect(
-        {partly.x(), partly.y(), partly.x() + partly.width(), partly.y() + partly.height()});
+    const std::string text =
+        document::FormatWindowRect({partly.x(), partly.y(), partly.x() + partly.width(), partly.y() + partly.height()});
     WriteSettings({{{"Window size", "Rect"}, text}});
     Start();
     EXPECT_EQ(Frame().normalGeometry(), partly);
@@ -344,8 +343,8 @@ TEST_F(HostileSettings, TwoStuckLocksCostOneWaitEachAtClose)
 
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(runner.messages[0].text.startsWith("User directory file error\n"));
-    EXPECT_EQ(runner.messages[1].text, QStringLiteral("Your settings could not be saved to ")
-                                           + QString::fromStdString(IniPath()) + u'.');
+    EXPECT_EQ(runner.messages[1].text,
+              QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
     using std::chrono::milliseconds;
     EXPECT_LT(shown[0] - start, milliseconds(4000)) << "one wait for the User Directory";
     EXPECT_LT(shown[1] - shown[0], milliseconds(4000)) << "one wait for the settings";

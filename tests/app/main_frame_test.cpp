@@ -137,8 +137,7 @@ TEST_F(MainFrameTest, TheStatusBarHasTitleTuningAndKeyPanes)
     QStatusBar* bar = Frame().statusBar();
     for (const char* name : {"pane0", "pane1", "pane2", "indicatorCaps", "indicatorNum", "indicatorScrl"})
         EXPECT_NE(bar->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("pane2"))->text(),
-              QStringLiteral("Tuning: E A D G B E "));
+    EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("pane2"))->text(), QStringLiteral("Tuning: E A D G B E "));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Tonalith"));
 
     Doc().m_strChordTitle = "C major";
@@ -154,7 +153,8 @@ TEST_F(MainFrameTest, TheDocumentsMessagesAreBoxesCaptionedWithTheProgramsName)
     Start();
     ASSERT_FALSE(runner.messages.empty());
     EXPECT_EQ(runner.messages.front().caption, QStringLiteral("Tonalith"));
-    EXPECT_TRUE(runner.messages.front().text.startsWith(QStringLiteral("Midi: "))) << runner.messages.front().text.toStdString();
+    EXPECT_TRUE(runner.messages.front().text.startsWith(QStringLiteral("Midi: ")))
+        << runner.messages.front().text.toStdString();
     EXPECT_EQ(runner.messages.front().icon, platform::MessageIcon::None);
 }
 
@@ -399,7 +399,8 @@ protected:
 
     bool NotePlayed() const
     {
-        return std::any_of(midi.calls.begin(), midi.calls.end(), [](const FakeMidi::Call& c) { return c.op == "note"; });
+        return std::any_of(midi.calls.begin(), midi.calls.end(),
+                           [](const FakeMidi::Call& c) { return c.op == "note"; });
     }
 
     QObject probe;

@@ -81,12 +81,8 @@ TEST_F(MarkedBlock, IsTakenAtTheReleaseWhateverTheMouseDoesNext)
         EXPECT_FALSE(Action(cmd::EditCutFromScratchPad)->isEnabled());
 
         switch (c.then) {
-        case Then::CtrlC:
-            QTest::keyClick(&Frame(), Qt::Key_C, Qt::ControlModifier);
-            break;
-        case Then::CtrlR:
-            QTest::keyClick(&Frame(), Qt::Key_R, Qt::ControlModifier);
-            break;
+        case Then::CtrlC: QTest::keyClick(&Frame(), Qt::Key_C, Qt::ControlModifier); break;
+        case Then::CtrlR: QTest::keyClick(&Frame(), Qt::Key_R, Qt::ControlModifier); break;
         case Then::ToolbarCopy: {
             QWidget* copy = Frame().m_wndToolBar->widgetForAction(Action(cmd::EditCopy));
             ASSERT_NE(copy, nullptr);

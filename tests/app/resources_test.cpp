@@ -20,9 +20,9 @@ TEST(ToolbarTableTest, PicksTheStripByHorizontalResolution)
         int dpi;
         int bitmap, buttonWidth, buttonHeight, boxWidth;
     };
-    for (const Row& row : {Row{96, 128, 23, 21, 40}, Row{120, 128, 23, 21, 40}, Row{132, 128, 23, 21, 40},
-                           Row{133, 165, 29, 27, 48}, Row{144, 165, 29, 27, 48}, Row{176, 165, 29, 27, 48},
-                           Row{177, 167, 35, 32, 56}, Row{192, 167, 35, 32, 56}}) {
+    for (const Row& row :
+         {Row{96, 128, 23, 21, 40}, Row{120, 128, 23, 21, 40}, Row{132, 128, 23, 21, 40}, Row{133, 165, 29, 27, 48},
+          Row{144, 165, 29, 27, 48}, Row{176, 165, 29, 27, 48}, Row{177, 167, 35, 32, 56}, Row{192, 167, 35, 32, 56}}) {
         const res::ToolbarMetrics& m = res::ToolbarMetricsForDpi(row.dpi);
         EXPECT_EQ(m.bitmapId, row.bitmap) << row.dpi;
         EXPECT_EQ(m.buttonWidth, row.buttonWidth) << row.dpi;

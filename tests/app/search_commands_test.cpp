@@ -137,8 +137,8 @@ protected:
         const Rect device = view.ScreenMapping(view.Dpi().GetDpiX(), view.Dpi().GetDpiY()).lpToDp(frame).normalized();
         const QImage shot = view.viewport()->grab().toImage();
         EXPECT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.rect().contains(QRect(device.left, device.top, device.right - device.left,
-                                               device.bottom - device.top)))
+        EXPECT_TRUE(shot.rect().contains(
+            QRect(device.left, device.top, device.right - device.left, device.bottom - device.top)))
             << "the first diagram lies outside the viewport";
         int dark = 0;
         for (int y = std::max(device.top, 0); y < std::min(device.bottom, shot.height()); ++y)

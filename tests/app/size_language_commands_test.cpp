@@ -5,10 +5,10 @@
 #include <vector>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -133,7 +133,7 @@ TEST_F(SizeLanguageCommands, TheSizeDialogAndTheToolbarBoxAgreeBothWays)
 {
     Start();
     QCoreApplication::processEvents();  // the command states follow the start
-    Search(kCMajor);  // 12 shapes
+    Search(kCMajor);                    // 12 shapes
     QComboBox* box = Frame().m_wndToolBar->m_wndSizeCombo;
     ASSERT_EQ(box->currentText(), QStringLiteral("6"));
     auto radio = [](platform::Dialog& d, int id) { return platform::Control<QRadioButton>(d, id); };

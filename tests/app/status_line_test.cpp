@@ -61,8 +61,10 @@ public:
         for (unsigned mask = 1; mask < 4096; ++mask) {
             const char* name = engine::BuiltInChordName(mask);
             const char* best = engine::BuiltInChordName(widest);
-            if (name && (!best || metrics.horizontalAdvance(QString::fromUtf8(name))
-                                      > metrics.horizontalAdvance(QString::fromUtf8(best))))
+            if (name
+                && (!best
+                    || metrics.horizontalAdvance(QString::fromUtf8(name))
+                           > metrics.horizontalAdvance(QString::fromUtf8(best))))
                 widest = mask;
         }
         Doc().SearchNewChord(static_cast<PitchClassMask>(widest), false);

@@ -22,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHeader = "// Tonalith generated user directory file.\r\n// Used by kvwin32.exe - do not edit!\r\n";
+constexpr const char* kHeader =
+    "// Tonalith generated user directory file.\r\n// Used by kvwin32.exe - do not edit!\r\n";
 const std::string kTheirs = std::string(kHeader) + "Theirs~1160\r\r\n";
 
 std::string ReadFile(const fs::path& path)

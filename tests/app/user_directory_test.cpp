@@ -21,10 +21,10 @@
 #include <QTest>
 
 #include "app_fixture.h"
-#include "tests/support/active_window.h"
 #include "dialogs/search/search_sheet.h"
 #include "dialogs/user_directory/user_directory_templates.h"
 #include "document/command_ids.h"
+#include "tests/support/active_window.h"
 #include "view/kvwin_view.h"
 
 namespace {
@@ -36,7 +36,8 @@ enum Box { A, As, Bb, B, C, Cs, Db, D, Ds, Eb, E, F, Fs, Gb, G, Gs, Ab };
 
 constexpr PitchClassMask kCMajor = 0x488;
 constexpr PitchClassMask kCDbE = 0x098;  // no built-in name
-constexpr const char* kHeader = "// Tonalith generated user directory file.\r\n// Used by kvwin32.exe - do not edit!\r\n";
+constexpr const char* kHeader =
+    "// Tonalith generated user directory file.\r\n// Used by kvwin32.exe - do not edit!\r\n";
 
 QCheckBox* NoteBox(QWidget& host, Box box)
 {
@@ -149,7 +150,8 @@ class ScopedHome {
 public:
     explicit ScopedHome(const QString& home)
     {
-        for (const auto& [name, value] : {std::pair{"HOME", home}, {"XDG_CONFIG_HOME", home + "/.config"},
+        for (const auto& [name, value] : {std::pair{"HOME", home},
+                                          {"XDG_CONFIG_HOME", home + "/.config"},
                                           {"XDG_DATA_HOME", home + "/.local/share"}}) {
             m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
             qputenv(name, QFile::encodeName(value));

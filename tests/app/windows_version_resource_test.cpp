@@ -154,9 +154,9 @@ TEST(AboutTextsTest, ThePlatformLine)
         {"", 0xFFFF, false, 1.777, "Platform:   Aspect Ratio:1.78"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(app::PlatformLine(row.system, app::FormatServicePack(row.servicePack), row.hideDetail,
-                                    row.aspectRatio),
-                  row.line);
+        EXPECT_EQ(
+            app::PlatformLine(row.system, app::FormatServicePack(row.servicePack), row.hideDetail, row.aspectRatio),
+            row.line);
 }
 
 TEST(StaticLinkTest, AnAddressWithAnAtOpensAsMail)

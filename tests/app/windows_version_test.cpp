@@ -158,8 +158,7 @@ COSVersion Version(int platform, int major, std::uint16_t servicePack = 0xFFFF)
     return version;
 }
 
-const std::string kNt4Tail =
-    "This Windows OS no longer supported\nSupported Windows operating systems:Vista, XP, 2000";
+const std::string kNt4Tail = "This Windows OS no longer supported\nSupported Windows operating systems:Vista, XP, 2000";
 const std::string kOtherTail = "Supported Windows operating systems:Vista, XP, 2000, NT 4.0 SP6";
 
 TEST(PlatformCheckTest, TheRunningSystemPasses)

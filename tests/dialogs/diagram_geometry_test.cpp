@@ -48,7 +48,8 @@ TEST(DiagramGeometry, ClicksPickAStringAndARow)
     };
     // clang-format on
     for (const HitCase& c : cases)
-        EXPECT_EQ((DiagramGeometry{c.W, c.H}.HitTest(c.x, c.y)), c.hit) << c.W << "x" << c.H << " " << c.x << "," << c.y;
+        EXPECT_EQ((DiagramGeometry{c.W, c.H}.HitTest(c.x, c.y)), c.hit)
+            << c.W << "x" << c.H << " " << c.x << "," << c.y;
 }
 
 TEST(DiagramGeometry, EveryRowCentreHitsItsOwnRow)

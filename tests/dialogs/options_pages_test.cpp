@@ -167,7 +167,7 @@ TEST_F(OptionsPages, SoundOnAdjustAndPlayButtonsSoundThePagesNotesAtThePreviewVa
     tuning->Control<QCheckBox>(id::kSoundOnAdjust)->click();
     EXPECT_EQ(values.tuning.soundOnAdjust, 1);
     EXPECT_FALSE(ApplyEnabled()) << "the check box alone changes nothing to apply";
-    Arrow(0, true);  // 1st string, E4 up
+    Arrow(0, true);   // 1st string, E4 up
     Arrow(5, false);  // 6th string, E2 down
     EXPECT_EQ(midi.calls, (Calls{Note(0, 65, 64, 2500), Note(0, 39, 64, 2500)}));
 

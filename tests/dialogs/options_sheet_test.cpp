@@ -81,8 +81,8 @@ TEST_F(OptionsSheetTest, SevenPagesInOrderAndFiveOnTheScratchPad)
         auto& sheet = AsSheet(d);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
         EXPECT_NE(sheet.ApplyButton(), nullptr);
-        EXPECT_EQ(Captions(sheet), (std::vector<QString>{"Scratch Pad", "Tuning", "HTML/Applet", "Display",
-                                                         "General", "Sound", "MIDI Out"}));
+        EXPECT_EQ(Captions(sheet), (std::vector<QString>{"Scratch Pad", "Tuning", "HTML/Applet", "Display", "General",
+                                                         "Sound", "MIDI Out"}));
         platform::PressCancel(d);
     });
     doc->OnToolsOptions();

@@ -64,8 +64,7 @@ struct RecordedDocument : kvmidi::RecordingOutput {
         std::vector<std::string> events;
         const std::vector<Entry> log = backend->Log();
         for (auto e = log.begin() + static_cast<std::ptrdiff_t>(m_startUp); e != log.end(); ++e)
-            if (e->event.rfind("program", 0) == 0 || e->event.rfind("open", 0) == 0
-                || e->event.rfind("close", 0) == 0)
+            if (e->event.rfind("program", 0) == 0 || e->event.rfind("open", 0) == 0 || e->event.rfind("close", 0) == 0)
                 events.push_back(e->event);
         return events;
     }
@@ -98,24 +97,12 @@ void Do(OptionsSheet& sheet, Step step)
         emit combo->activated(entry);
     };
     switch (step) {
-    case Step::Test:
-        platform::ClickControl(testsupport::Turn(sheet, kSoundPage), id::kTest);
-        break;
-    case Step::ApplyNow:
-        sheet.ApplyButton()->click();
-        break;
-    case Step::Flute:
-        choose(kSoundPage, id::kInstrument, 73);
-        break;
-    case Step::SteelGuitar:
-        choose(kSoundPage, id::kInstrument, 25);
-        break;
-    case Step::Piano:
-        choose(kSoundPage, id::kInstrument, 0);
-        break;
-    case Step::PortB:
-        choose(kMidiOutPage, id::kOutputDevice, 1);
-        break;
+    case Step::Test: platform::ClickControl(testsupport::Turn(sheet, kSoundPage), id::kTest); break;
+    case Step::ApplyNow: sheet.ApplyButton()->click(); break;
+    case Step::Flute: choose(kSoundPage, id::kInstrument, 73); break;
+    case Step::SteelGuitar: choose(kSoundPage, id::kInstrument, 25); break;
+    case Step::Piano: choose(kSoundPage, id::kInstrument, 0); break;
+    case Step::PortB: choose(kMidiOutPage, id::kOutputDevice, 1); break;
     }
 }
 
@@ -171,8 +158,8 @@ TEST(OptionsSound, TestApplyNowOkAndCancelLeaveTheOutputPlayingTheSetting)
         EXPECT_EQ(rec.Switches(), row.sent) << row.what;
         EXPECT_EQ(rec.doc->m_nInstrument, row.instrument) << row.what;
         EXPECT_EQ(rec.doc->m_strMidiDevice, row.device) << row.what;
-        EXPECT_EQ(rec.Playing(), std::make_pair(std::string(row.device),
-                                                "program " + std::to_string(row.instrument - 3000)))
+        EXPECT_EQ(rec.Playing(),
+                  std::make_pair(std::string(row.device), "program " + std::to_string(row.instrument - 3000)))
             << row.what << ": the output plays what the settings say";
         EXPECT_TRUE(rec.ui.messages.empty()) << row.what;
     }

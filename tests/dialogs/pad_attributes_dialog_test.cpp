@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTest>
 #include <QValidator>
 
 #include "dialogs/pad_attributes/pad_attributes_dialog.h"

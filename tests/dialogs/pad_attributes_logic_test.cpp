@@ -173,8 +173,8 @@ TEST_F(PadAttributesLogic, AnAccidentalRespellsEveryStringWithThatNote)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deutsch);
         PadChordEdit chord = Chord({4, 6, 6, 6, 4, 21}, 4, 0, c.deutsch);  // G# and C#, sharp
-        EXPECT_TRUE(chord.ToggleAccidental(2));  // C# on the 3rd and 5th strings
-        EXPECT_TRUE(chord.ToggleAccidental(3));  // G# on the 4th and 1st strings
+        EXPECT_TRUE(chord.ToggleAccidental(2));                            // C# on the 3rd and 5th strings
+        EXPECT_TRUE(chord.ToggleAccidental(3));                            // G# on the 4th and 1st strings
         EXPECT_EQ(chord.flags, 0x09);
         EXPECT_EQ(NoteLabels(chord), c.notes);
         EXPECT_EQ(AccidentalLabels(chord), c.accidentals);

@@ -157,7 +157,8 @@ TEST_F(SearchDialogsTest, TheNotesPageReopensInTheLastSpellingUnlessCleared)
             EXPECT_EQ(NoteBox(notes, Bb)->isChecked(), c.reopensTicked);
             EXPECT_FALSE(NoteBox(notes, As)->isChecked());
             EXPECT_EQ(NoteBox(notes, As)->isEnabled(), !c.reopensTicked);
-            EXPECT_EQ(d.windowTitle(), c.reopensTicked ? QStringLiteral("Tonalith - Bb major") : QStringLiteral("Tonalith"));
+            EXPECT_EQ(d.windowTitle(),
+                      c.reopensTicked ? QStringLiteral("Tonalith - Bb major") : QStringLiteral("Tonalith"));
             platform::PressCancel(d);
         });
         doc->OnSearchTonalith();

@@ -74,7 +74,8 @@ TEST(ChordDirectoryRoots, StepThroughTheTwelveRoots)
         root = dialogs::RootUp(root);
     }
     EXPECT_EQ(root, 32);
-    EXPECT_EQ(texts, (std::vector<std::string>{"D ", "Eb", "E ", "F ", "F#", "G ", "G#", "A ", "Bb", "B ", "C ", "C#"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"D ", "Eb", "E ", "F ", "F#", "G ", "G#", "A ", "Bb", "B ", "C ", "C#"}));
     EXPECT_EQ(dialogs::RootText(0), "ZZ");
     EXPECT_EQ(dialogs::RootText(4096), "ZZ");
 }

@@ -112,18 +112,10 @@ TEST(SoundProgramMemory, SendsWhatKeepsTheOutputOnTheSetting)
         for (const Step& step : row.steps) {
             std::optional<std::uint8_t> sent;
             switch (step.op) {
-            case 'c':
-                memory.Choose(step.instrument);
-                break;
-            case 't':
-                sent = memory.Test();
-                break;
-            case 'a':
-                sent = memory.Apply();
-                break;
-            default:
-                sent = memory.Cancel();
-                break;
+            case 'c': memory.Choose(step.instrument); break;
+            case 't': sent = memory.Test(); break;
+            case 'a': sent = memory.Apply(); break;
+            default: sent = memory.Cancel(); break;
             }
             EXPECT_EQ(sent ? int(*sent) : -1, step.sent) << row.what << ", step " << step.op;
         }
@@ -151,8 +143,8 @@ TEST(SoundInstruments, TheListHasTheGeneralMidiNamesInProgramOrder)
 
 TEST(MidiOutDevices, CapabilityTexts)
 {
-    const char* const names[] = {"Unrecognised Technology", "MIDI hardware port", "Synthesizer",
-                                 "Square wave synthesizer", "FM synthesizer", "MIDI mapper",
+    const char* const names[] = {"Unrecognised Technology",        "MIDI hardware port",   "Synthesizer",
+                                 "Square wave synthesizer",        "FM synthesizer",       "MIDI mapper",
                                  "Hardware wavetable synthesizer", "Software synthesizer", "Unrecognised Technology"};
     for (int t = 0; t <= 8; ++t)
         EXPECT_EQ(sound::MidiTechnologyName(t), names[t]) << t;

@@ -431,7 +431,7 @@ TEST_F(UserDirectoryDialogsTest, AddingTheCurrentSixNoteChordOffersOnlyItsOwnNot
 
 TEST_F(UserDirectoryDialogsTest, TheChordNameCountsCharactersAsTheyAreTyped)
 {
-    doc->SearchNewChord(0x098, true);  // C, Db, E: no name
+    doc->SearchNewChord(0x098, true);                       // C, Db, E: no name
     const QString clef = QString::fromUcs4(U"\U0001D12A");  // two UTF-16 units
     for (int typed : {20, 36}) {
         runner.Expect([&](Dialog& d) {

@@ -183,7 +183,8 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
         files.answer = path.string();
         doc->OnFileLoadHtmlToScratchPad();
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
-        const std::string message = c.message ? c.message : "File open error\n" + path.string() + ": it does not exist.";
+        const std::string message =
+            c.message ? c.message : "File open error\n" + path.string() + ": it does not exist.";
         EXPECT_EQ(ui.messages[0], message) << c.what;
         EXPECT_EQ(doc->m_nPadCount, 1) << c.what;
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad") << c.what;
@@ -192,7 +193,8 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
     files.answer = dir.string();
     ui.messages.clear();
     doc->OnFileLoadHtmlToScratchPad();
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"File open error\n" + dir.string() + ": it is not a regular file."});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"File open error\n" + dir.string() + ": it is not a regular file."});
 }
 
 // Only a regular file of a page's size is read: a pipe would wait for a
@@ -234,7 +236,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         if (c.special) {
             if (!testsupport::MakeSpecialFile(*c.special, target))
                 continue;
-        // clang-format off
+            // clang-format off
         } else {
             Write(target, "<title>Big</title>\r\n<param name=\"info1\" value=\"11A000000A\">\r\n");
             fs::resize_file(target, c.size);
@@ -260,7 +262,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad");
         EXPECT_EQ(doc->m_astrPadNames[0], "C");
     }
-        // clang-format on
+    // clang-format on
 }
 
 // A page the user may not read; in a child process, as nobody when the test

@@ -557,8 +557,7 @@ TEST_F(Options, TestNotesAreTheFirstChordFoundLowestStringFirst)
     const std::uint16_t shape[voicing::kWords] = {0, 1, 0, 2, 3, kFretNotPlayed, 0};
     for (std::uint16_t c = 0; c < voicing::kWords; ++c)
         *doc->m_aVoicings.At(0, c) = shape[c];
-    EXPECT_EQ(doc->MakeOptionsPreset().values.sound.testNotes,
-              (std::array<std::uint8_t, 6>{0, 48, 52, 55, 60, 64}));
+    EXPECT_EQ(doc->MakeOptionsPreset().values.sound.testNotes, (std::array<std::uint8_t, 6>{0, 48, 52, 55, 60, 64}));
 
     doc->m_wChordMask = 0;
     doc->FindVoicings(0);

@@ -111,8 +111,8 @@ TEST_F(DocSizeLanguage, GermanNamesReachTheStatusLineAtOnce)
 
 TEST_F(DocSizeLanguage, TheSameLanguageOrCancelChangesNothing)
 {
-    for (const ports::LanguageDialogResult result : {ports::LanguageDialogResult{true, 0},
-                                                     ports::LanguageDialogResult{false, 1}}) {
+    for (const ports::LanguageDialogResult result :
+         {ports::LanguageDialogResult{true, 0}, ports::LanguageDialogResult{false, 1}}) {
         dialogs.languageResult = result;
         doc->OnToolsLanguage();
         EXPECT_EQ(doc->m_nDeutsch, 0);

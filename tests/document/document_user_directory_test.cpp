@@ -16,8 +16,8 @@ struct UserDirectory : DocFixture {
 
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("tonalith-udir-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = fs::temp_directory_path()
+              / ("tonalith-udir-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         docs.folder = dir.string();
@@ -35,10 +35,7 @@ struct UserDirectory : DocFixture {
         doc->InitDocument(frame);
         return *doc;
     }
-    void writeFile(const std::string& bytes)
-    {
-        std::ofstream(dir / "UserDir.kv", std::ios::binary) << bytes;
-    }
+    void writeFile(const std::string& bytes) { std::ofstream(dir / "UserDir.kv", std::ios::binary) << bytes; }
     std::string readFile() const
     {
         std::ifstream in(dir / "UserDir.kv", std::ios::binary);
@@ -96,8 +93,8 @@ TEST_F(UserDirectory, TwoProgramsQuittingInTurnKeepEachOthersChords)
     g_bUserDirModified = true;
     first.DeleteContents();
     second.DeleteContents();
-    EXPECT_EQ(readFile(), std::string(kUserDirHeader1) + "\r\n" + std::string(kUserDirHeader2) +
-                              "\r\nmine~3\r\r\nfrom the second~145\r\r\nfrom the first~7\r\r\n");
+    EXPECT_EQ(readFile(), std::string(kUserDirHeader1) + "\r\n" + std::string(kUserDirHeader2)
+                              + "\r\nmine~3\r\r\nfrom the second~145\r\r\nfrom the first~7\r\r\n");
 }
 
 // A read-only User Directory file and a chord added: the close asks, with

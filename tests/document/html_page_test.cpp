@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pad_chords.h"
 #include "document/html_page.h"
 #include "tests/document/doc_fixture.h"
+#include "tests/support/pad_chords.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ struct Shape {
 };
 
 // Standard tuning throughout; records worked out by hand.
-const Shape kOpenE{{0, 0, 1, 2, 2, 0}, 0};                   // 010B6890B4BG4B
-const Shape kAMinorNoLowE{{0, 1, 2, 2, 0, 21}, 0};           // 01016D10H1B15B
-const Shape kABarreAt5{{5, 5, 6, 7, 7, 5}, 5};               // 05148D201B16B1
-const Shape kHighTriad{{12, 13, 14, 21, 21, 21}, 12};        // 0C0011A0HHH15B
-const Shape kGBarreAt15{{15, 15, 16, 17, 17, 15}, 15};       // 0F148D20F8F48F
-const Shape kSilent{{21, 21, 21, 21, 21, 21}, 0};            // 01000000HHHHHH
+const Shape kOpenE{{0, 0, 1, 2, 2, 0}, 0};              // 010B6890B4BG4B
+const Shape kAMinorNoLowE{{0, 1, 2, 2, 0, 21}, 0};      // 01016D10H1B15B
+const Shape kABarreAt5{{5, 5, 6, 7, 7, 5}, 5};          // 05148D201B16B1
+const Shape kHighTriad{{12, 13, 14, 21, 21, 21}, 12};   // 0C0011A0HHH15B
+const Shape kGBarreAt15{{15, 15, 16, 17, 17, 15}, 15};  // 0F148D20F8F48F
+const Shape kSilent{{21, 21, 21, 21, 21, 21}, 0};       // 01000000HHHHHH
 
 struct HtmlPage : DocFixture {
     void SetUp() override { startDoc(); }
@@ -192,7 +192,7 @@ TEST_F(HtmlPage, ScratchPadWithNamesAndAttributes)
                   "</body>",
                   "</html>",
               }));
-              // clang-format on
+    // clang-format on
 }
 
 TEST_F(HtmlPage, FretboardMapShowsTheChordNotes)
@@ -368,8 +368,7 @@ TEST_F(HtmlPage, RowsAndSizes)
         const std::string text = page();
         EXPECT_EQ(ParamCount(text, "<param name=\"info"), c.infoParams) << c.what;
         const std::string last = ParamOf(text, "info" + std::to_string(c.infoParams));
-        EXPECT_EQ(last.size() - (c.infoParams == 1 ? 3 : 0), 20u * static_cast<std::size_t>(c.lastRecords))
-            << c.what;
+        EXPECT_EQ(last.size() - (c.infoParams == 1 ? 3 : 0), 20u * static_cast<std::size_t>(c.lastRecords)) << c.what;
         EXPECT_EQ(ParamOf(text, "info1")[1], c.rowsDigit) << c.what;
         EXPECT_NE(text.find(c.size), std::string::npos) << c.what;
     }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/pad_chords.h"
 #include "document/html_page.h"
 #include "tests/document/doc_fixture.h"
+#include "tests/support/pad_chords.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string Repeat(const std::string& text, int times)
 }
 
 const std::string kTitle = "<title>Page</title>";
-const std::string kOpenE = "010B6890B4BG4B000000";  // 0 0 1 2 2 0 at the nut
+const std::string kOpenE = "010B6890B4BG4B000000";   // 0 0 1 2 2 0 at the nut
 const std::string kAMinor = "01016D10H1B15B000000";  // 0 1 2 2 0 x
 
 using Frets = std::array<std::uint16_t, 6>;
@@ -404,8 +404,12 @@ TEST_F(HtmlLoad, LoadReplacesWhatThePadHeld)
 {
     for (int i = 0; i < 10; ++i)
         addPadChord({1, 1, 1, 1, 1, 1}, 1, 0x7F, 0x3FFFFFF, "old", "old2");
-    const std::string bytes =
-        Lines({"<title>New</title>", Info(1, "020" "010B6890B4BG4B" "01016D10H1B15B"), Names(1, "U^~^~x^")});
+    const std::string bytes = Lines({"<title>New</title>",
+                                     Info(1,
+                                          "020"
+                                          "010B6890B4BG4B"
+                                          "01016D10H1B15B"),
+                                     Names(1, "U^~^~x^")});
     ASSERT_EQ(document::applyToScratchPad(*doc, Parse(bytes)), document::PageLoad::Loaded);
     EXPECT_EQ(doc->m_nPadCount, 2);
     EXPECT_EQ(doc->m_strPadTitle, "New");

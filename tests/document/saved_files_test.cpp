@@ -18,8 +18,8 @@
 
 #include "document/html_page.h"
 #include "document/user_directory_file.h"
-#include "tests/support/disk_calls_scope.h"
 #include "tests/document/doc_fixture.h"
+#include "tests/support/disk_calls_scope.h"
 #include "tests/support/special_files.h"
 
 namespace fs = std::filesystem;
@@ -239,8 +239,7 @@ TEST_P(SavedFiles, TheNewFileReachesTheDiskBeforeItIsRenamedIntoPlace)
     ASSERT_NE(rename, calls.end()) << ::testing::PrintToString(calls);
     const std::string temp = rename->substr(7, rename->size() - 8 - saved.string().size());
     EXPECT_NE(std::find(calls.begin(), rename, "fsync " + temp), rename) << ::testing::PrintToString(calls);
-    EXPECT_NE(std::find(rename, calls.end(), "fsync " + dir.string()), calls.end())
-        << ::testing::PrintToString(calls);
+    EXPECT_NE(std::find(rename, calls.end(), "fsync " + dir.string()), calls.end()) << ::testing::PrintToString(calls);
     // Held while it happens, the lock names this process and its host.
     char host[256] = {};
     ASSERT_EQ(gethostname(host, sizeof host - 1), 0);

@@ -39,8 +39,9 @@ static void PrintTo(const CUdir& entry, std::ostream* os)
 
 namespace {
 
-constexpr const char* kHeader = "// Tonalith generated user directory file.\r\n"
-                                "// Used by kvwin32.exe - do not edit!\r\n";
+constexpr const char* kHeader =
+    "// Tonalith generated user directory file.\r\n"
+    "// Used by kvwin32.exe - do not edit!\r\n";
 
 struct UserDirFileTest : ::testing::Test {
     void SetUp() override
@@ -300,8 +301,8 @@ TEST_F(UserDirFileTest, MigrationLeavesALinkToAPipeAlone)
     EXPECT_EQ(Read(work / "userdir.doc"), oldBytes);
     EXPECT_EQ(fs::symlink_status(root / "pipe").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_symlink(documents / "UserDir.kv"));
-    EXPECT_EQ(Listing(root), (std::vector<std::string>{"Documents", "Documents/UserDir.kv", "pipe", "work",
-                                                       "work/userdir.doc"}));
+    EXPECT_EQ(Listing(root),
+              (std::vector<std::string>{"Documents", "Documents/UserDir.kv", "pipe", "work", "work/userdir.doc"}));
 }
 
 TEST_F(UserDirFileTest, MovingToDocumentsReadsTheFileThere)

@@ -273,7 +273,8 @@ TEST(Voicings, StandardTuningMaxima)
         int largest = 0;
         CWord2DimArray table = voicingTable();
         for (unsigned mask = 0; mask < 4096; ++mask)
-            largest = std::max(largest, engine::FindVoicings(standardNotes(), static_cast<PitchClassMask>(mask), span, table));
+            largest = std::max(largest,
+                               engine::FindVoicings(standardNotes(), static_cast<PitchClassMask>(mask), span, table));
         EXPECT_EQ(largest, most) << "span " << span;
     }
 }
@@ -310,8 +311,9 @@ TEST(Voicings, MatchesThePlainSearchOnOddTables)
         for (int k = 0; k < 20; ++k) {
             PitchClassMask mask = 0;
             for (int n = 0; n < 1 + k % 5; ++n)
-                mask = static_cast<PitchClassMask>(mask | *notes.At(static_cast<std::uint16_t>(random() % 6),
-                                                                    static_cast<std::uint16_t>(random() % 16)));
+                mask = static_cast<PitchClassMask>(
+                    mask
+                    | *notes.At(static_cast<std::uint16_t>(random() % 6), static_cast<std::uint16_t>(random() % 16)));
             for (int span : {kReducedSpan, kWide})
                 ASSERT_EQ(search(notes, mask, span), searchBaseline(notes, mask, span))
                     << "trial " << trial << " mask " << std::hex << mask << " span " << span;

@@ -170,7 +170,10 @@ TEST_F(OfflineSynth, ProgramIsRestoredOnTheNextSynth)
 // The built-in synth on an audio output that the test plays through by
 // hand; the synth lets it go when it has been silent long enough.
 struct RestingSynth : OfflineSynth {
-    void SetUp() override { Build({.soundfont = kvmidi::kDefaultSoundfont, .audio = true, .audioOut = audio.Starter()}); }
+    void SetUp() override
+    {
+        Build({.soundfont = kvmidi::kDefaultSoundfont, .audio = true, .audioOut = audio.Starter()});
+    }
 
     void Open()
     {

@@ -27,8 +27,8 @@ float PeakOut(Limiter& limiter, float amplitude, int ms)
         const int n = std::min(64, frames - at);
         limiter.Process(left.data() + at, right.data() + at, n);
         for (int i = at; i < at + n; ++i)
-            peak = std::max({peak, std::fabs(left[static_cast<std::size_t>(i)]),
-                             std::fabs(right[static_cast<std::size_t>(i)])});
+            peak = std::max(
+                {peak, std::fabs(left[static_cast<std::size_t>(i)]), std::fabs(right[static_cast<std::size_t>(i)])});
     }
     return peak;
 }

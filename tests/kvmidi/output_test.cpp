@@ -3,11 +3,11 @@
 #include <array>
 #include <chrono>
 #include <functional>
-#include <mutex>
-#include <utility>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kvmidi/clock.h"

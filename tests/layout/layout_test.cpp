@@ -90,7 +90,8 @@ std::vector<Library> ReadBuildOrder(const fs::path& layout)
 class Layout {
 public:
     Layout(fs::path root, std::vector<Exception> exceptions)
-        : m_root(std::move(root)), m_libraries(ReadBuildOrder(m_root / "LAYOUT.md")), m_exceptions(std::move(exceptions))
+        : m_root(std::move(root)), m_libraries(ReadBuildOrder(m_root / "LAYOUT.md")),
+          m_exceptions(std::move(exceptions))
     {
         for (const Library& library : m_libraries)
             m_order.push_back(library.folder);
@@ -140,8 +141,8 @@ private:
                 if (Rank(name) > Rank(folder)) {
                     const auto at = argsAt + static_cast<std::size_t>(w->position());
                     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
-                    m_linkFaults.push_back(path + ":" + std::to_string(line) + ": links " + name +
-                                           "/, which comes after " + folder + "/ in LAYOUT.md");
+                    m_linkFaults.push_back(path + ":" + std::to_string(line) + ": links " + name
+                                           + "/, which comes after " + folder + "/ in LAYOUT.md");
                 }
             }
         }
@@ -160,9 +161,9 @@ private:
                 all += (all.empty() ? "" : ", ") + f + "/";
             return all.empty() ? std::string("none of the program's folders") : all;
         };
-        m_linkFaults.push_back("LAYOUT.md:" + std::to_string(library.line) + ": says " + library.folder +
-                               "/ links " + names(library.links) + "; " + library.folder + "/CMakeLists.txt links " +
-                               names(linked));
+        m_linkFaults.push_back("LAYOUT.md:" + std::to_string(library.line) + ": says " + library.folder + "/ links "
+                               + names(library.links) + "; " + library.folder + "/CMakeLists.txt links "
+                               + names(linked));
     }
 
     // The folders whose libraries the folder's library reaches.
@@ -217,8 +218,8 @@ private:
                 if (Rank(other) > Rank(folder))
                     faults.push_back(where + ", of " + other + "/, which comes after " + folder + "/ in LAYOUT.md");
                 else if (!reached.count(other) && Compiled(header))
-                    faults.push_back(where + ", which is compiled in " + other + "/, a library " + folder +
-                                     "/ does not link");
+                    faults.push_back(where + ", which is compiled in " + other + "/, a library " + folder
+                                     + "/ does not link");
             }
         }
     }
@@ -276,9 +277,10 @@ protected:
     {
         m_root = fs::temp_directory_path() / ("layout_test_" + std::to_string(::getpid()));
         fs::remove_all(m_root);
-        Write("LAYOUT.md", "# Where\n\n## The libraries, in build order\n1. `a/` - first. Links nothing.\n"
-                           "2. `b/` - second, beside `c/`.\n   Links `a/` and Qt.\n\n"
-                           "## Else\n1. `c/` - not a library\n");
+        Write("LAYOUT.md",
+              "# Where\n\n## The libraries, in build order\n1. `a/` - first. Links nothing.\n"
+              "2. `b/` - second, beside `c/`.\n   Links `a/` and Qt.\n\n"
+              "## Else\n1. `c/` - not a library\n");
         Write("a/CMakeLists.txt", "tonalith_folder_library(a)\n");
         Write("b/CMakeLists.txt", "# links a\ntonalith_folder_library(b a Qt6::Widgets)\n");
         Write("a/one.h", "#pragma once\n");

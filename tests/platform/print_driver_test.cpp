@@ -85,8 +85,8 @@ TEST_F(PrintDriverTest, OrientationBelongsToTheJob)
     ASSERT_TRUE(driver.PrintPages(script));
     script.landscape = false;
     ASSERT_TRUE(driver.PrintPages(script));
-    EXPECT_EQ(script.steps, (std::vector<std::string>{"prepare", "begin", "dc 1", "print 1 landscape", "end",
-                                                      "prepare", "begin", "dc 1", "print 1", "end"}));
+    EXPECT_EQ(script.steps, (std::vector<std::string>{"prepare", "begin", "dc 1", "print 1 landscape", "end", "prepare",
+                                                      "begin", "dc 1", "print 1", "end"}));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
 }
 

@@ -146,8 +146,8 @@ TEST_F(DialogsStartFolder, FirstInTheDocumentsFolderThenWhereTheLastFileWasChose
 TEST_F(DialogsStartFolder, WithoutADocumentsFolderTheWorkingFolder)
 {
     const FakeDocsFolder none;
-    const std::vector<Answer> answers = {{false, std::nullopt}, {true, QDir(Folder("pages")).filePath("a.html")},
-                                         {false, std::nullopt}};
+    const std::vector<Answer> answers = {
+        {false, std::nullopt}, {true, QDir(Folder("pages")).filePath("a.html")}, {false, std::nullopt}};
     const std::vector<std::string> expected = {FolderPath("work"), FolderPath("work"), FolderPath("pages")};
     EXPECT_EQ(StartFolders(&none, answers), expected);
     EXPECT_EQ(StartFolders(nullptr, answers), expected);
@@ -168,8 +168,8 @@ TEST(QtFileDialogs, OnlyTheLoadDialogIsReadOnly)
     FileDialogRunner runner([&](QFileDialog& d) {
         const auto* model = d.findChild<QFileSystemModel*>();
         const auto* newFolder = d.findChild<QToolButton*>(QStringLiteral("newFolderButton"));
-        offered.push_back({d.testOption(QFileDialog::ReadOnly), model && model->isReadOnly(),
-                           newFolder && newFolder->isEnabled()});
+        offered.push_back(
+            {d.testOption(QFileDialog::ReadOnly), model && model->isReadOnly(), newFolder && newFolder->isEnabled()});
         return int(QDialog::Rejected);
     });
     const platform::ScopedDialogRunner scoped(runner);

@@ -45,8 +45,7 @@ struct QtSettingsStoreTest : ::testing::Test {
 
 TEST_F(QtSettingsStoreTest, EverySectionRoundTripsThroughTheFile)
 {
-    const std::vector<std::string> sections = {"Window size", "Misc", "Midi\\Output", "HTML", "ScratchPad",
-                                               "Settings"};
+    const std::vector<std::string> sections = {"Window size", "Misc", "Midi\\Output", "HTML", "ScratchPad", "Settings"};
     {
         platform::QtSettingsStore store(Path());
         int n = 0;
@@ -108,18 +107,19 @@ TEST_F(QtSettingsStoreTest, StringsComeBackUnchanged)
 
 TEST_F(QtSettingsStoreTest, IntegersFromAHandEditedFile)
 {
-    WriteFile("[Misc]\n"
-              "plain=42\n"
-              "negative=-2147483648\n"
-              "spaced= 12 \n"
-              "plus=+7\n"
-              "word=loud\n"
-              "hex=0x10\n"
-              "tail=12abc\n"
-              "wide=4294967295\n"
-              "empty=\n"
-              "list=1, 2\n"
-              "Name=Port A, Port B\n");
+    WriteFile(
+        "[Misc]\n"
+        "plain=42\n"
+        "negative=-2147483648\n"
+        "spaced= 12 \n"
+        "plus=+7\n"
+        "word=loud\n"
+        "hex=0x10\n"
+        "tail=12abc\n"
+        "wide=4294967295\n"
+        "empty=\n"
+        "list=1, 2\n"
+        "Name=Port A, Port B\n");
     platform::QtSettingsStore store(Path());
     struct Row {
         const char* key;
@@ -368,8 +368,8 @@ TEST_F(QtSettingsStoreTest, AFileWithoutItsWriteBitIsLeftAlone)
 {
     namespace fs = std::filesystem;
     const std::string bytes = "[Misc]\nvel=9\n";
-    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-                                 fs::perms::none}) {
+    for (const fs::perms mode :
+         {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::none}) {
         SCOPED_TRACE(static_cast<int>(mode));
         fs::remove(Path());
         WriteFile(bytes);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QFileInfo>
 
 #include <string>
 #include <vector>
@@ -144,14 +144,14 @@ TEST(QtSurfaceTest, GdiEllipseIsARingFilledWithTheBrush)
 
 TEST(QtSurfaceTest, GdiplusFillHasNoOutlineAndOutlineNoFill)
 {
-    const QImage filled = Painted(
-        [](Surface& s) { s.plusEllipse(s.dpToLp(Rect{20, 20, 60, 60}), 0xFF000000, true); });
+    const QImage filled = Painted([](Surface& s) { s.plusEllipse(s.dpToLp(Rect{20, 20, 60, 60}), 0xFF000000, true); });
     EXPECT_EQ(filled.pixelColor(40, 40), kQtBlack);
     EXPECT_EQ(filled.pixelColor(20, 40), kQtBlack);
     EXPECT_EQ(filled.pixelColor(60, 40), kGrey);
 
-    const QImage outline = Painted(
-        [](Surface& s) { s.plusEllipse(s.dpToLp(Rect{20, 20, 60, 60}), 0xFF000000, false); });
+    const QImage outline = Painted([](Surface& s) {
+        s.plusEllipse(s.dpToLp(Rect{20, 20, 60, 60}), 0xFF000000, false);
+    });
     EXPECT_EQ(outline.pixelColor(40, 40), kGrey);
     EXPECT_EQ(outline.pixelColor(20, 40), kQtBlack);
     EXPECT_EQ(outline.pixelColor(21, 40), kGrey);  // one pixel wide
@@ -213,8 +213,8 @@ TEST(QtSurfaceTest, DrawsOnAPrinterWithoutComplaint)
 
     static std::vector<std::string> warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
             if (type != QtDebugMsg && type != QtInfoMsg && message.startsWith("QPainter"))
                 warnings.push_back(message.toStdString());
         });

@@ -96,7 +96,9 @@ TEST(RecordingSurfaceTest, FixedTextMetricsAndScriptedFailures)
     EXPECT_EQ(surface.textExtent("C#m7"), (Size{200, 100}));
     surface.selectFont(LogFont{-140, 550, false, 0x30, "Arial"});
     // Code points, not bytes.
-    EXPECT_EQ(surface.textExtent("\xC3\x9C" "b"), (Size{140, 140}));
+    EXPECT_EQ(surface.textExtent("\xC3\x9C"
+                                 "b"),
+              (Size{140, 140}));
 
     surface.setDrawingFails(true);
     EXPECT_FALSE(surface.textOut({0, 0}, "X"));

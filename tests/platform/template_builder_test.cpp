@@ -82,10 +82,7 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kTemplate{"Test", 200, 110, kControls};
 
 struct BuiltHost : ::testing::Test {
-    void SetUp() override
-    {
-        TemplateBuilder::Build(host, kTemplate);
-    }
+    void SetUp() override { TemplateBuilder::Build(host, kTemplate); }
     QWidget host;
 };
 
@@ -150,7 +147,7 @@ TEST_F(BuiltHost, RadioGroupsRunFromTheGroupFlagInTemplateOrder)
 // Tab and Shift+Tab enter a group on its checked radio, however it was
 // checked; while that one cannot take the focus, the group's first can.
 struct TabStopCase {
-    int checkFirst;   // 0: none
+    int checkFirst;  // 0: none
     int checkSecond;
     int disable;
     int firstStop;

@@ -7,8 +7,7 @@ Clock::TimePoint ManualClock::Now() const
     return TimePoint(std::chrono::milliseconds(m_ms.load()));
 }
 
-void ManualClock::WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                            TimePoint) const
+void ManualClock::WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, TimePoint) const
 {
     cv.wait(lock);
 }

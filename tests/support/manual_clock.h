@@ -14,8 +14,7 @@ namespace kvmidi {
 class ManualClock : public Clock {
 public:
     TimePoint Now() const override;
-    void WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
-                   TimePoint deadline) const override;
+    void WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, TimePoint deadline) const override;
 
     void Set(std::chrono::milliseconds sinceStart);
     void Advance(std::chrono::milliseconds by);

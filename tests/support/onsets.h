@@ -91,7 +91,6 @@ public:
     double MsOfBlock(std::size_t block) const { return 1000.0 * kBlockFrames * block / m_sampleRate; }
 
 private:
-
     void Take(const std::array<float, kBlockFrames>& left, const std::array<float, kBlockFrames>& right)
     {
         const double blockStart = NowMs();

@@ -90,13 +90,14 @@ public:
         m_recording.rate = kRate;
         m_recording.channels = channels;
         if (!CommandOutput("pactl info")) {
-            m_problem = "no PulseAudio server is reachable (pactl info failed; is XDG_RUNTIME_DIR or "
-                        "PULSE_SERVER set?)";
+            m_problem =
+                "no PulseAudio server is reachable (pactl info failed; is XDG_RUNTIME_DIR or "
+                "PULSE_SERVER set?)";
             return;
         }
         const std::optional<std::string> module =
-            CommandOutput("pactl load-module module-null-sink sink_name=" + m_name + " rate=" + std::to_string(kRate) +
-                          " channels=" + std::to_string(channels));
+            CommandOutput("pactl load-module module-null-sink sink_name=" + m_name + " rate=" + std::to_string(kRate)
+                          + " channels=" + std::to_string(channels));
         if (!module || module->empty()) {
             m_problem = "the server would not load a null sink";
             return;

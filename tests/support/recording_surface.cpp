@@ -71,33 +71,22 @@ std::string toString(const RecordedOp& op)
     const SurfaceState& s = op.state;
     using K = RecordedOp::Kind;
     switch (op.kind) {
-    case K::SelectPen:
-        return cat("selectPen ", pen(s.pen));
-    case K::SelectBrush:
-        return cat("selectBrush ", hex(s.brush.colour, 6));
-    case K::SelectFont:
-        return cat("selectFont ", font(s.font));
-    case K::SetTextColour:
-        return cat("setTextColour ", hex(s.textColour, 6));
-    case K::SetBkColour:
-        return cat("setBkColour ", hex(s.bkColour, 6));
-    case K::SetBkMode:
-        return cat("setBkMode ", bkMode(s.bkMode));
-    case K::SetDcPenColour:
-        return cat("setDcPenColour ", hex(s.dcPenColour, 6));
-    case K::MoveTo:
-        return cat("moveTo ", point(op.to));
-    case K::LineTo:
-        return cat("lineTo ", point(op.from), "-", point(op.to), " pen=", pen(s.pen));
+    case K::SelectPen: return cat("selectPen ", pen(s.pen));
+    case K::SelectBrush: return cat("selectBrush ", hex(s.brush.colour, 6));
+    case K::SelectFont: return cat("selectFont ", font(s.font));
+    case K::SetTextColour: return cat("setTextColour ", hex(s.textColour, 6));
+    case K::SetBkColour: return cat("setBkColour ", hex(s.bkColour, 6));
+    case K::SetBkMode: return cat("setBkMode ", bkMode(s.bkMode));
+    case K::SetDcPenColour: return cat("setDcPenColour ", hex(s.dcPenColour, 6));
+    case K::MoveTo: return cat("moveTo ", point(op.to));
+    case K::LineTo: return cat("lineTo ", point(op.from), "-", point(op.to), " pen=", pen(s.pen));
     case K::TextOut:
         return cat("textOut ", point(op.to), " \"", op.text, "\" font=", font(s.font), " text=", hex(s.textColour, 6),
                    " bk=", bkMode(s.bkMode), "/", hex(s.bkColour, 6));
-    case K::Ellipse:
-        return cat("ellipse ", rect(op.rect), " pen=", pen(s.pen), " brush=", hex(s.brush.colour, 6));
+    case K::Ellipse: return cat("ellipse ", rect(op.rect), " pen=", pen(s.pen), " brush=", hex(s.brush.colour, 6));
     case K::PlusEllipse:
         return cat("plusEllipse ", rect(op.rect), " ", hex(op.argb, 8), op.filled ? " filled" : " outline");
-    case K::InvertRect:
-        return cat("invertRect ", rect(op.rect));
+    case K::InvertRect: return cat("invertRect ", rect(op.rect));
     }
     return "?";
 }
@@ -132,30 +121,14 @@ void RecordingSurface::stateChanged(Change change)
 {
     using K = RecordedOp::Kind;
     switch (change) {
-    case Change::Pen:
-        record(K::SelectPen);
-        break;
-    case Change::Brush:
-        record(K::SelectBrush);
-        break;
-    case Change::Font:
-        record(K::SelectFont);
-        break;
-    case Change::TextColour:
-        record(K::SetTextColour);
-        break;
-    case Change::BkColour:
-        record(K::SetBkColour);
-        break;
-    case Change::BkMode:
-        record(K::SetBkMode);
-        break;
-    case Change::DcPenColour:
-        record(K::SetDcPenColour);
-        break;
-    case Change::Position:
-        record(K::MoveTo).to = state().position;
-        break;
+    case Change::Pen: record(K::SelectPen); break;
+    case Change::Brush: record(K::SelectBrush); break;
+    case Change::Font: record(K::SelectFont); break;
+    case Change::TextColour: record(K::SetTextColour); break;
+    case Change::BkColour: record(K::SetBkColour); break;
+    case Change::BkMode: record(K::SetBkMode); break;
+    case Change::DcPenColour: record(K::SetDcPenColour); break;
+    case Change::Position: record(K::MoveTo).to = state().position; break;
     }
 }
 

@@ -19,16 +19,11 @@ enum class SpecialFile { Fifo, ZeroDevice, NullDevice, Folder, LinkLoop };
 inline const char* Describe(SpecialFile kind)
 {
     switch (kind) {
-    case SpecialFile::Fifo:
-        return "a pipe";
-    case SpecialFile::ZeroDevice:
-        return "a device like /dev/zero";
-    case SpecialFile::NullDevice:
-        return "a device like /dev/null";
-    case SpecialFile::Folder:
-        return "a folder";
-    case SpecialFile::LinkLoop:
-        return "a loop of links";
+    case SpecialFile::Fifo: return "a pipe";
+    case SpecialFile::ZeroDevice: return "a device like /dev/zero";
+    case SpecialFile::NullDevice: return "a device like /dev/null";
+    case SpecialFile::Folder: return "a folder";
+    case SpecialFile::LinkLoop: return "a loop of links";
     }
     return "?";
 }
@@ -38,15 +33,11 @@ inline std::filesystem::file_type TypeOf(SpecialFile kind)
 {
     namespace fs = std::filesystem;
     switch (kind) {
-    case SpecialFile::Fifo:
-        return fs::file_type::fifo;
+    case SpecialFile::Fifo: return fs::file_type::fifo;
     case SpecialFile::ZeroDevice:
-    case SpecialFile::NullDevice:
-        return fs::file_type::character;
-    case SpecialFile::Folder:
-        return fs::file_type::directory;
-    case SpecialFile::LinkLoop:
-        return fs::file_type::symlink;
+    case SpecialFile::NullDevice: return fs::file_type::character;
+    case SpecialFile::Folder: return fs::file_type::directory;
+    case SpecialFile::LinkLoop: return fs::file_type::symlink;
     }
     return fs::file_type::none;
 }
@@ -59,14 +50,10 @@ inline bool MakeSpecialFile(SpecialFile kind, const std::filesystem::path& path)
     namespace fs = std::filesystem;
     std::error_code ec;
     switch (kind) {
-    case SpecialFile::Fifo:
-        return ::mkfifo(path.c_str(), 0666) == 0;
-    case SpecialFile::ZeroDevice:
-        return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
-    case SpecialFile::NullDevice:
-        return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-    case SpecialFile::Folder:
-        return fs::create_directories(path / "inside", ec);
+    case SpecialFile::Fifo: return ::mkfifo(path.c_str(), 0666) == 0;
+    case SpecialFile::ZeroDevice: return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    case SpecialFile::NullDevice: return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case SpecialFile::Folder: return fs::create_directories(path / "inside", ec);
     case SpecialFile::LinkLoop: {
         fs::path other = path;
         other += ".loop";

@@ -62,9 +62,9 @@ inline std::vector<std::string> LayoutProblems(const QWidget& page)
             problems.push_back(ControlName(w) + " reaches outside the page");
         const QSize needs = TextNeeds(w);
         if (needs.isValid() && (needs.width() > w->width() || needs.height() > w->height()))
-            problems.push_back(ControlName(w) + " needs " + std::to_string(needs.width()) + "x" +
-                               std::to_string(needs.height()) + " but has " + std::to_string(w->width()) + "x" +
-                               std::to_string(w->height()));
+            problems.push_back(ControlName(w) + " needs " + std::to_string(needs.width()) + "x"
+                               + std::to_string(needs.height()) + " but has " + std::to_string(w->width()) + "x"
+                               + std::to_string(w->height()));
     }
     for (const QWidget* w : controls) {
         auto* box = qobject_cast<const QGroupBox*>(w);

@@ -80,8 +80,10 @@ public:
         if (m_immutable)
             SetImmutable(false);
         std::error_code ignored;
-        fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
-                                      | fs::perms::others_read | fs::perms::others_exec, ignored);
+        fs::permissions(m_folder,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                            | fs::perms::others_exec,
+                        ignored);
     }
 
 private:

@@ -9,8 +9,7 @@
 
 namespace baseline {
 
-inline int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, int spanExtra,
-                        CWord2DimArray& voicings)
+inline int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, int spanExtra, CWord2DimArray& voicings)
 {
     int count = 0;
     int stored = 0;
@@ -57,8 +56,7 @@ inline int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, in
                         for (std::uint16_t f5 = lo[4]; f5 <= hi[4]; ++f5)
                             for (std::uint16_t f6 = lo[5]; f6 <= hi[5]; ++f6) {
                                 if ((w(0, f1) | w(1, f2) | w(2, f3) | w(3, f4) | w(4, f5) | w(5, f6)) == mask
-                                    && stored < 150
-                                    && (w(0, f1) != 0 || mayBeUnplayed[0] == 1)
+                                    && stored < 150 && (w(0, f1) != 0 || mayBeUnplayed[0] == 1)
                                     && (w(1, f2) != 0 || mayBeUnplayed[1] == 1)
                                     && (w(2, f3) != 0 || mayBeUnplayed[2] == 1)
                                     && (w(3, f4) != 0 || mayBeUnplayed[3] == 1)
@@ -66,8 +64,8 @@ inline int FindVoicings(const CWord2DimArray& fretNotes, PitchClassMask mask, in
                                     && (w(5, f6) != 0 || mayBeUnplayed[5] == 1)
                                     && (f1 == c || f2 == c || f3 == c || f4 == c || f5 == c || f6 == c)) {
                                     const auto row = static_cast<std::uint16_t>(stored);
-                                    const std::uint16_t frets[7] = {f1, f2, f3, f4, f5, f6,
-                                                                    static_cast<std::uint16_t>(c)};
+                                    const std::uint16_t frets[7] = {
+                                        f1, f2, f3, f4, f5, f6, static_cast<std::uint16_t>(c)};
                                     for (std::uint16_t k = 0; k < 7; ++k)
                                         *voicings.At(row, k) = frets[k];
                                     ++stored;

@@ -31,8 +31,8 @@ TEST_F(ChordPage, DiagramsLandInTheirCellsOfThePage)
 {
     struct Case {
         int sizeIndex, page, chord;
-        Point label;         // base-fret number
-        Rect dot;            // string 1 at the first fret space
+        Point label;                // base-fret number
+        Rect dot;                   // string 1 at the first fret space
         Point lineTop, lineBottom;  // the 6th string
     };
     const Case cases[] = {
@@ -179,8 +179,8 @@ TEST_F(ChordPage, ScratchPadMarksFingersAndNameLines)
     doc->m_bScratchPadMode = true;
     // 0 1 0 2 3 x from string 1: finger 1 on string 2, X on the open 3rd,
     // finger 6 on string 4, thumb on string 5, X on the unplayed 6th.
-    addPadChord({0, 1, 0, 2, 3, 21}, 0, finger(1, 1) | xMark(2) | finger(3, 6) | finger(4, 5) | xMark(5),
-                "Cmaj", "open");
+    addPadChord({0, 1, 0, 2, 3, 21}, 0, finger(1, 1) | xMark(2) | finger(3, 6) | finger(4, 5) | xMark(5), "Cmaj",
+                "open");
     const auto surface = recordScreen();
 
     const std::vector<Point> xs = rec::PlacesOf(*surface, "X");

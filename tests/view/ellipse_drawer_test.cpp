@@ -63,9 +63,9 @@ TEST(EllipseDrawerTest, GdiPathUsesTheCurrentPenAndTheDcPenColourBrush)
     surface.clear();
 
     const CEllipseDrawer drawer(kEllipseModeGdi);
-    drawer.DrawEllipses(surface, {kFretted, kOpen, kFretted, kOpen},
-                        {kEllipseFilled | 0x800000, 0x008080, kEllipseTextColour | kEllipseFilled | 0x123456,
-                         kEllipseTextColour});
+    drawer.DrawEllipses(
+        surface, {kFretted, kOpen, kFretted, kOpen},
+        {kEllipseFilled | 0x800000, 0x008080, kEllipseTextColour | kEllipseFilled | 0x123456, kEllipseTextColour});
 
     const std::vector<std::string> expected = {
         // Filled: the fill is the DC-pen colour, set from the low bits.

@@ -65,7 +65,7 @@ TEST_F(View, ScrollExtentForEachDisplayAndSize)
 TEST_F(View, ScrollExtentFollowsASizeChangeBeforeAnyPaint)
 {
     startView(2);
-    searchCMajor(false);  // 20 voicings
+    searchCMajor(false);   // 20 voicings
     doc->SetSizeIndex(3);  // six a row, twelve a scroll row
     view->OnUpdate();
     EXPECT_EQ(view->TotalSize(), (Size{11000, 4800 + 4800}));

@@ -15,7 +15,8 @@ using PadEdit = MouseFixture;
 
 constexpr const char* kMarkWholeChord = "To copy chord to Scratch Pad\nyou must mark the whole chord.\n";
 constexpr const char* kPadFull =
-    "Scratch Pad full.\nTo free up space go into Scratch Pad\nand select View -> Clear\nor mark unwanted chords and cut.\n";
+    "Scratch Pad full.\nTo free up space go into Scratch Pad\nand select View -> Clear\nor mark unwanted chords and "
+    "cut.\n";
 
 // A band from the gap left of chord first to just past chord last's band bottom.
 void MarkChords(MouseFixture& f, int first, int last)
@@ -26,8 +27,8 @@ void MarkChords(MouseFixture& f, int first, int last)
 TEST_F(PadEdit, TheViewHandlesItsEditCommandsAndTheDocumentTheirStates)
 {
     startView(2);
-    for (const int id : {cmd::EditCopyToScratchPad, cmd::EditCutFromScratchPad, cmd::EditCopy,
-                         cmd::EditAttributesOfScratchPadChord}) {
+    for (const int id :
+         {cmd::EditCopyToScratchPad, cmd::EditCutFromScratchPad, cmd::EditCopy, cmd::EditAttributesOfScratchPadChord}) {
         EXPECT_TRUE(view->Commands().HasHandler(id)) << id;
         CCmdUI state;
         EXPECT_FALSE(view->Commands().RunUpdateHandler(id, state)) << id;
@@ -104,13 +105,22 @@ TEST_F(PadEdit, CopiedNamesTakeTheTitlesFirstFourteenCharacters)
 {
     startView(2);
     searchCMajor();
-    doc->m_strChordTitle = "\xC3\x87" "7(b9,#11)/E \xC3\xBC" "ber alles";  // Ç ... ü: two bytes each
+    doc->m_strChordTitle =
+        "\xC3\x87"
+        "7(b9,#11)/E \xC3\xBC"
+        "ber alles";  // Ç ... ü: two bytes each
     Ready();
     MarkChords(*this, 0, 1);
     view->Commands().RunHandler(cmd::EditCopyToScratchPad);
     ASSERT_EQ(doc->m_nPadCount, 2);
-    EXPECT_EQ(doc->m_astrPadNames[0], "\xC3\x87" "7(b9,#11)/E \xC3\xBC" "_1");
-    EXPECT_EQ(doc->m_astrPadNames[1], "\xC3\x87" "7(b9,#11)/E \xC3\xBC" "_2");
+    EXPECT_EQ(doc->m_astrPadNames[0],
+              "\xC3\x87"
+              "7(b9,#11)/E \xC3\xBC"
+              "_1");
+    EXPECT_EQ(doc->m_astrPadNames[1],
+              "\xC3\x87"
+              "7(b9,#11)/E \xC3\xBC"
+              "_2");
 }
 
 TEST_F(PadEdit, CutTheMarkedColumnKeepsTheOthersInOrder)
