@@ -131,10 +131,11 @@ void CKvwinDoc::OnCloseDocument()
     }
 }
 
-void CKvwinDoc::DeleteContents()
+bool CKvwinDoc::DeleteContents()
 {
-    WriteUserDirectory();
+    const bool written = WriteUserDirectory();
     DeleteSessionContents();
+    return written;
 }
 
 void CKvwinDoc::DeleteSessionContents()
@@ -154,10 +155,9 @@ bool CKvwinDoc::OnNewDocument()
 
 void CKvwinDoc::OnFileNew()
 {
-    // As OnNewDocument, but a User Directory that could not be written stays
-    // as it is, for the close to save, rather than read over.
-    const bool written = WriteUserDirectory();
-    DeleteSessionContents();
+    // A User Directory that could not be written stays as it is, for the
+    // close to save, rather than read over.
+    const bool written = DeleteContents();
     if (!m_pMainFrame)
         return;
     if (written)

@@ -143,10 +143,10 @@ public:
     void FindMidiOutDevice();
     void OnCloseDocument();
     // Writes the User Directory when it changed and empties its list (a list
-    // that cannot be written is reported and kept), then
+    // that cannot be written is reported and kept: false), then
     // DeleteSessionContents. Closing runs the two apart: CloseUserDirectory
     // first, the settings saved before DeleteSessionContents.
-    void DeleteContents();
+    bool DeleteContents();
     // Closing: writes the User Directory when it changed, then empties the
     // list. When it cannot be written the user chooses: back to the program
     // (false: the list is kept and the window stays), another file, or

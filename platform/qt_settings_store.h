@@ -15,10 +15,11 @@ namespace platform {
 // group rather than "Output" inside "Midi". Changes reach the file at Flush
 // or when the store is destroyed, merged with what another instance wrote
 // there since; changes a Flush failed to write are not tried again at the
-// destruction, which would only wait on the same lock again. The file is read and saved as every file of the program is:
-// only a regular file, or a link to one, is read or written; a device, a
-// pipe, a folder, a file without a write bit or a lock that cannot be taken
-// within a few seconds leaves it as it is.
+// destruction, which would only wait on the same lock again. The file is
+// read and saved as every file of the program is: only a regular file, or a
+// link to one, is read or written; a device, a pipe, a folder, a file
+// without a write bit or a lock that cannot be taken within a few seconds
+// leaves it as it is.
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore();
