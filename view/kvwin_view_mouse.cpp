@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "document/kvwin_doc.h"
 #include "document/strum.h"
@@ -123,37 +121,13 @@ void CKvwinView::OnLButtonUp(Point client)
 
 void CKvwinView::DropDraggedChords(Point client)
 {
-    int index = -1;
-    if (ScratchPadOperation(PadOperation::BuildDragList).outcome == PadOutcome::Done) {
+    // The drag list is one unbroken run of chords.
+    if (ScratchPadOperation(PadOperation::BuildDragList).outcome == PadOutcome::Done && !m_abDragList.empty()) {
         std::uint8_t start = view::kDropMarker;
-        index = HitTestChord(client, start, false);
-    }
-    if (index != -1) {
-        const int count = std::min(m_doc.m_nPadCount, pad::kMaxChords);
-        const int drop = std::min(index, count);
-        std::vector<ScratchPadChordRow> rows;
-        std::vector<std::string> names, names2;
-        for (int i = 0; i < count; ++i) {
-            rows.push_back(m_doc.GetPadRow(i));
-            names.push_back(m_doc.m_astrPadNames[static_cast<std::size_t>(i)]);
-            names2.push_back(m_doc.m_astrPadNames2[static_cast<std::size_t>(i)]);
-        }
-        // Clearing retitles the page; a reorder keeps the user's titles.
-        const std::string title = m_doc.m_strPadTitle;
-        const std::string title2 = m_doc.m_strPadTitle2;
-        m_doc.ClearScratchPad();
-        m_doc.m_strPadTitle = title;
-        m_doc.m_strPadTitle2 = title2;
-
-        const std::vector<int> dragged(m_abDragList.begin(), m_abDragList.end());
-        const std::vector<int> order = view::DropOrder(count, dragged, drop);
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            const auto from = static_cast<std::size_t>(order[k]);
-            m_doc.SetPadRow(static_cast<int>(k), rows[from]);
-            m_doc.m_astrPadNames[k] = names[from];
-            m_doc.m_astrPadNames2[k] = names2[from];
-        }
-        m_doc.m_nPadCount = static_cast<int>(order.size());
+        const int index = HitTestChord(client, start, false);
+        if (index != -1)
+            m_doc.MoveScratchPadChords(m_abDragList.front(), static_cast<int>(m_abDragList.size()),
+                                       std::min(index, m_doc.m_nPadCount));
     }
     UpdateAllViews();
     m_abDragList.clear();
