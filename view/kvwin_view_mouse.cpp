@@ -17,6 +17,10 @@ using view::ToQRect;
 
 namespace {
 
+// A band must reach this many pixels across or down to mark a block: a
+// smaller one is a click whose pointer wandered, and leaves no mark.
+constexpr int kSmallestMarkPixels = 15;
+
 // Strictly inside: a press on the mark's edge does not start a drag.
 bool StrictlyInside(const Rect& r, Point p)
 {
@@ -38,7 +42,7 @@ int CKvwinView::HitTestChord(Point client, std::uint8_t& start, bool aboveFrame)
     const view::HitLayout layout{m_doc.m_nScale, view::GridDimension(m_doc), m_doc.m_bScratchPadMode, m_doc.m_nPage,
                                  m_doc.m_nPadCount};
     return view::HitTestChord(layout, ToLayout(client, GetDeviceScrollPosition()), start, aboveFrame,
-                              m_nLastButton == 1);
+                              m_nLastButton == Qt::LeftButton);
 }
 
 bool CKvwinView::PlayChordAt(Point client)
@@ -50,7 +54,7 @@ bool CKvwinView::PlayChordAt(Point client)
         return false;
 
     // The left button strums from the 6th string up, the right from the 1st down.
-    const bool left = m_nLastButton == 1;
+    const bool left = m_nLastButton == Qt::LeftButton;
     document::ChordFrets frets{};
     for (std::size_t s = 0; s < frets.size(); ++s)
         frets[s] = m_doc.m_bScratchPadMode ? m_doc.GetPadRow(index).w[pad::FirstFret + s] : m_doc.GetVoicing(index)[s];
@@ -64,7 +68,7 @@ bool CKvwinView::PlayChordAt(Point client)
 
 void CKvwinView::OnRButtonDown(Point client)
 {
-    m_nLastButton = 0;
+    m_nLastButton = Qt::RightButton;
     if (m_doc.m_nVoicingCount != 0 && m_doc.m_bChordDisplay)
         PlayChordAt(client);
 }
@@ -77,7 +81,7 @@ void CKvwinView::RemoveMark()
 
 void CKvwinView::OnLButtonDown(Point client)
 {
-    m_nLastButton = 1;
+    m_nLastButton = Qt::LeftButton;
     if (m_doc.m_mark.marked && m_doc.m_mark.Shown()) {
         // Only the Scratch Pad reorders; a chord-page mark would move pad chords unseen.
         if (m_doc.m_bScratchPadMode && StrictlyInside(m_doc.m_mark.rect, client + m_doc.m_ptScroll))
@@ -102,7 +106,7 @@ void CKvwinView::TakeMark()
     m_doc.m_mark.hit = block;
     // Painted now, not at the next paint: the paint turns the mark on, and the
     // command states refreshed after this release must see it.
-    if (block.width() > 14 || block.height() > 14)
+    if (block.width() >= kSmallestMarkPixels || block.height() >= kSmallestMarkPixels)
         viewport()->repaint(ToQRect(m_tracker.m_rect));
     else
         m_doc.ClearSelectionRects();
