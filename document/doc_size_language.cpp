@@ -14,7 +14,7 @@ void CKvwinDoc::OnViewSize()
 
     const int before = m_nScale;
     const ports::SizeDialogResult result = dialogs->RunSizeDialog(preset);
-    SetSizeIndex(result.ok ? result.chordsPerRow : preset);
+    SetSizeIndex(result.ok ? result.sizeIndex : preset);
     if (result.ok && m_nScale != before) {
         StoreSizeChoice(false);
         RecountPages();

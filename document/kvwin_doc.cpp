@@ -1,5 +1,8 @@
 #include "document/kvwin_doc.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "document/command_ids.h"
 #include "document/display_sizes.h"
 #include "document/midi_devices.h"
@@ -252,6 +255,33 @@ void CKvwinDoc::SetPadRow(int row, const ScratchPadChordRow& chord)
 {
     for (std::uint16_t c = 0; c < pad::Words; ++c)
         *m_aScratchPad.At(static_cast<std::uint16_t>(row), c) = chord.w[c];
+}
+
+bool CKvwinDoc::MoveScratchPadChords(int first, int count, int before)
+{
+    const int chords = std::min(m_nPadCount, pad::kMaxChords);
+    if (first < 0 || first >= chords || count < 1 || count > chords - first || before < 0 || before > chords)
+        return false;
+    // A move back turns the rows from the place to the run's end so that the
+    // run comes first; a move on turns those from the run to the place so
+    // that the run comes last.
+    int from = before, middle = first, to = first + count;
+    if (before > first + count) {
+        from = first;
+        middle = first + count;
+        to = before;
+    } else if (before >= first) {
+        return true;
+    }
+    std::vector<ScratchPadChordRow> rows;
+    for (int i = from; i < to; ++i)
+        rows.push_back(GetPadRow(i));
+    std::rotate(rows.begin(), rows.begin() + (middle - from), rows.end());
+    for (int i = from; i < to; ++i)
+        SetPadRow(i, rows[static_cast<std::size_t>(i - from)]);
+    for (auto* names : {&m_astrPadNames, &m_astrPadNames2})
+        std::rotate(names->begin() + from, names->begin() + middle, names->begin() + to);
+    return true;
 }
 
 VoicingRow CKvwinDoc::GetVoicing(int row) const

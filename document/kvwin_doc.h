@@ -250,6 +250,12 @@ public:
 
     ScratchPadChordRow GetPadRow(int row) const;
     void SetPadRow(int row, const ScratchPadChordRow& chord);
+    // Moves the run of count Scratch Pad chords from first to just before
+    // chord `before` (m_nPadCount: after the last), each with all its words
+    // and both names; the page titles stay. A place inside the run, or just
+    // after it, keeps the order. False, and nothing moves, for a run or a
+    // place outside the Scratch Pad.
+    bool MoveScratchPadChords(int first, int count, int before);
     VoicingRow GetVoicing(int row) const;
 
     // The view's context menu.

@@ -6,7 +6,7 @@ namespace ports {
 
 struct SizeDialogResult {
     bool ok = false;
-    int chordsPerRow = -1;  // radio index: a display size's index, -1 none
+    int sizeIndex = -1;  // the radio chosen: a display size's index, -1 none
 };
 
 struct LanguageDialogResult {
@@ -17,8 +17,8 @@ struct LanguageDialogResult {
 class SizeLanguageDialogPort {
 public:
     virtual ~SizeLanguageDialogPort() = default;
-    // chordsPerRow as in the result; after Cancel the result keeps the preset.
-    virtual SizeDialogResult RunSizeDialog(int chordsPerRow) = 0;
+    // sizeIndex as in the result; after Cancel the result keeps the preset.
+    virtual SizeDialogResult RunSizeDialog(int sizeIndex) = 0;
     virtual LanguageDialogResult RunLanguageDialog(int german) = 0;
 };
 

@@ -196,6 +196,12 @@ void Output::WaitIdle()
         m_device->WaitIdle();
 }
 
+bool Output::OpenCancelled()
+{
+    std::lock_guard lock(m_mutex);
+    return m_bCancelled;
+}
+
 void Output::TakeSnapshot()
 {
     m_devices.clear();

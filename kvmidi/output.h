@@ -51,6 +51,9 @@ public:
     // Returns once an open under way has ended and everything due by the
     // clock has been sent.
     void WaitIdle();
+    // True once a Close has given up an open under way, which it then waits
+    // for, until the next open: that open's device and held calls go unused.
+    bool OpenCancelled();
 
 private:
     struct Entry {

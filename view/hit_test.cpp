@@ -1,7 +1,5 @@
 #include "view/hit_test.h"
 
-#include <algorithm>
-
 #include "engine/chord_names.h"
 #include "view/view_geometry.h"
 
@@ -105,23 +103,6 @@ std::vector<int> WhollyMarkedCells(const Rect& mark, int scale, int n, int rows,
             if (r * n + c < chordsOnPage)
                 cells.push_back(r * n + c);
     return cells;
-}
-
-std::vector<int> DropOrder(int count, const std::vector<int>& dragged, int drop)
-{
-    const auto isDragged = [&dragged](int i) { return std::find(dragged.begin(), dragged.end(), i) != dragged.end(); };
-    std::vector<int> order;
-    if (isDragged(drop)) {
-        for (int i = 0; i < count; ++i)
-            order.push_back(i);
-        return order;
-    }
-    for (int i = 0; i < count; ++i)
-        if (!isDragged(i))
-            order.push_back(i);
-    const auto at = std::find(order.begin(), order.end(), drop);
-    order.insert(at, dragged.begin(), dragged.end());
-    return order;
 }
 
 bool ShowsChordIdMenu(std::string_view chordTitle, Point p, int scale)

@@ -34,11 +34,6 @@ int HitTestChord(const HitLayout& layout, Point p, std::uint8_t& start, bool abo
 // below chordsOnPage. rows is how many rows the page has, rowHeight 52 or 60.
 std::vector<int> WhollyMarkedCells(const Rect& mark, int scale, int n, int rows, int rowHeight, int chordsOnPage);
 
-// The Scratch Pad order after dropping the dragged chords (indices into the
-// old order, ascending) before the chord at drop, or at the end when drop is
-// count. A drop onto one of the dragged chords keeps the order.
-std::vector<int> DropOrder(int count, const std::vector<int>& dragged, int drop);
-
 // The chord header's context menu is offered only while the chord has no
 // name and the point lies over the header band.
 bool ShowsChordIdMenu(std::string_view chordTitle, Point p, int scale);

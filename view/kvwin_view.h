@@ -119,7 +119,7 @@ public:
     void SetMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
 
     const std::vector<std::uint8_t>& DragList() const { return m_abDragList; }
-    int LastButton() const { return m_nLastButton; }
+    Qt::MouseButton LastButton() const { return m_nLastButton; }
 
     bool OnPreparePrinting(platform::CPrintInfo& info) override;
     void OnBeginPrinting(platform::CPrintInfo& info) override;
@@ -183,8 +183,8 @@ private:
     view::ViewFaces m_faces;
     platform::CommandMap m_commands;
 
-    // Mouse button of the last press: 1 left, 0 right.
-    int m_nLastButton = 1;
+    // The button of the last press, which sets the order of a strum.
+    Qt::MouseButton m_nLastButton = Qt::LeftButton;
     view::RectTracker m_tracker;
     std::vector<std::uint8_t> m_abDragList;
     CommandRunner m_commandRunner;

@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "document/kvwin_doc.h"
 #include "document/strum.h"
@@ -18,6 +16,10 @@ using view::FromQPoint;
 using view::ToQRect;
 
 namespace {
+
+// A band must reach this many pixels across or down to mark a block: a
+// smaller one is a click whose pointer wandered, and leaves no mark.
+constexpr int kSmallestMarkPixels = 15;
 
 // Strictly inside: a press on the mark's edge does not start a drag.
 bool StrictlyInside(const Rect& r, Point p)
@@ -40,7 +42,7 @@ int CKvwinView::HitTestChord(Point client, std::uint8_t& start, bool aboveFrame)
     const view::HitLayout layout{m_doc.m_nScale, view::GridDimension(m_doc), m_doc.m_bScratchPadMode, m_doc.m_nPage,
                                  m_doc.m_nPadCount};
     return view::HitTestChord(layout, ToLayout(client, GetDeviceScrollPosition()), start, aboveFrame,
-                              m_nLastButton == 1);
+                              m_nLastButton == Qt::LeftButton);
 }
 
 bool CKvwinView::PlayChordAt(Point client)
@@ -52,7 +54,7 @@ bool CKvwinView::PlayChordAt(Point client)
         return false;
 
     // The left button strums from the 6th string up, the right from the 1st down.
-    const bool left = m_nLastButton == 1;
+    const bool left = m_nLastButton == Qt::LeftButton;
     document::ChordFrets frets{};
     for (std::size_t s = 0; s < frets.size(); ++s)
         frets[s] = m_doc.m_bScratchPadMode ? m_doc.GetPadRow(index).w[pad::FirstFret + s] : m_doc.GetVoicing(index)[s];
@@ -66,7 +68,7 @@ bool CKvwinView::PlayChordAt(Point client)
 
 void CKvwinView::OnRButtonDown(Point client)
 {
-    m_nLastButton = 0;
+    m_nLastButton = Qt::RightButton;
     if (m_doc.m_nVoicingCount != 0 && m_doc.m_bChordDisplay)
         PlayChordAt(client);
 }
@@ -79,7 +81,7 @@ void CKvwinView::RemoveMark()
 
 void CKvwinView::OnLButtonDown(Point client)
 {
-    m_nLastButton = 1;
+    m_nLastButton = Qt::LeftButton;
     if (m_doc.m_mark.marked && m_doc.m_mark.Shown()) {
         // Only the Scratch Pad reorders; a chord-page mark would move pad chords unseen.
         if (m_doc.m_bScratchPadMode && StrictlyInside(m_doc.m_mark.rect, client + m_doc.m_ptScroll))
@@ -104,7 +106,7 @@ void CKvwinView::TakeMark()
     m_doc.m_mark.hit = block;
     // Painted now, not at the next paint: the paint turns the mark on, and the
     // command states refreshed after this release must see it.
-    if (block.width() > 14 || block.height() > 14)
+    if (block.width() >= kSmallestMarkPixels || block.height() >= kSmallestMarkPixels)
         viewport()->repaint(ToQRect(m_tracker.m_rect));
     else
         m_doc.ClearSelectionRects();
@@ -123,37 +125,13 @@ void CKvwinView::OnLButtonUp(Point client)
 
 void CKvwinView::DropDraggedChords(Point client)
 {
-    int index = -1;
-    if (ScratchPadOperation(PadOperation::BuildDragList).outcome == PadOutcome::Done) {
+    // The drag list is one unbroken run of chords.
+    if (ScratchPadOperation(PadOperation::BuildDragList).outcome == PadOutcome::Done && !m_abDragList.empty()) {
         std::uint8_t start = view::kDropMarker;
-        index = HitTestChord(client, start, false);
-    }
-    if (index != -1) {
-        const int count = std::min(m_doc.m_nPadCount, pad::kMaxChords);
-        const int drop = std::min(index, count);
-        std::vector<ScratchPadChordRow> rows;
-        std::vector<std::string> names, names2;
-        for (int i = 0; i < count; ++i) {
-            rows.push_back(m_doc.GetPadRow(i));
-            names.push_back(m_doc.m_astrPadNames[static_cast<std::size_t>(i)]);
-            names2.push_back(m_doc.m_astrPadNames2[static_cast<std::size_t>(i)]);
-        }
-        // Clearing retitles the page; a reorder keeps the user's titles.
-        const std::string title = m_doc.m_strPadTitle;
-        const std::string title2 = m_doc.m_strPadTitle2;
-        m_doc.ClearScratchPad();
-        m_doc.m_strPadTitle = title;
-        m_doc.m_strPadTitle2 = title2;
-
-        const std::vector<int> dragged(m_abDragList.begin(), m_abDragList.end());
-        const std::vector<int> order = view::DropOrder(count, dragged, drop);
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            const auto from = static_cast<std::size_t>(order[k]);
-            m_doc.SetPadRow(static_cast<int>(k), rows[from]);
-            m_doc.m_astrPadNames[k] = names[from];
-            m_doc.m_astrPadNames2[k] = names2[from];
-        }
-        m_doc.m_nPadCount = static_cast<int>(order.size());
+        const int index = HitTestChord(client, start, false);
+        if (index != -1)
+            m_doc.MoveScratchPadChords(m_abDragList.front(), static_cast<int>(m_abDragList.size()),
+                                       std::min(index, m_doc.m_nPadCount));
     }
     UpdateAllViews();
     m_abDragList.clear();

@@ -4,10 +4,10 @@
 
 namespace dialogs {
 
-ports::SizeDialogResult SizeLanguageDialogPortAdapter::RunSizeDialog(int chordsPerRow)
+ports::SizeDialogResult SizeLanguageDialogPortAdapter::RunSizeDialog(int sizeIndex)
 {
     SizeDialog dialog(m_parent);
-    dialog.m_nChordsPerRow = chordsPerRow;
+    dialog.m_nChordsPerRow = sizeIndex;
     const int result = dialog.DoModal();
     return {result == QDialog::Accepted, dialog.m_nChordsPerRow};
 }

@@ -10,7 +10,7 @@ class SizeLanguageDialogPortAdapter : public ports::SizeLanguageDialogPort {
 public:
     explicit SizeLanguageDialogPortAdapter(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    ports::SizeDialogResult RunSizeDialog(int chordsPerRow) override;
+    ports::SizeDialogResult RunSizeDialog(int sizeIndex) override;
     ports::LanguageDialogResult RunLanguageDialog(int german) override;
 
 private:

@@ -11,7 +11,9 @@ class SizeDialog : public platform::TemplateDialog {
 public:
     explicit SizeDialog(QWidget* parent = nullptr);
 
-    int m_nChordsPerRow = -1;  // radio index: a display size's index, -1 none
+    // The radio chosen, a display size's index (-1 none); named for its
+    // group box, "Chords per row", it holds no count of chords.
+    int m_nChordsPerRow = -1;
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;

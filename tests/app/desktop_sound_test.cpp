@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,10 +36,26 @@ using testsupport::PulseNullSink;
 
 constexpr double kRate = PulseNullSink::kRate;
 constexpr int kTakes = 3;
+constexpr float kHeard = 1e-3f;  // -60 dBFS: the sound has begun
 
 double Ms(std::size_t frames)
 {
     return 1000.0 * static_cast<double>(frames) / kRate;
+}
+
+std::size_t Frames(double ms)
+{
+    return static_cast<std::size_t>(std::ceil(ms * kRate / 1000.0));
+}
+
+// The first frame of a recording that is heard, if any.
+std::optional<std::size_t> FirstHeard(const testsupport::Recording& recording)
+{
+    const std::vector<float>& samples = recording.samples;
+    const auto heard = std::find_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) > kHeard; });
+    if (heard == samples.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(heard - samples.begin()) / static_cast<std::size_t>(recording.channels);
 }
 
 double Dbfs(float peak)
@@ -73,7 +90,7 @@ Take Measure(const std::vector<float>& stereo)
         take.mono[i] = 0.5f * (left + right);
         const float level = std::max(std::fabs(left), std::fabs(right));
         take.peak = std::max(take.peak, level);
-        if (level > 1e-3f && !heard) {
+        if (level > kHeard && !heard) {
             heard = true;
             take.firstSound = i;
         }
@@ -207,14 +224,29 @@ TEST_F(DesktopSound, ClickedChordIsHeardOnTimeAndFallsSilentWhenTheWindowCloses)
 
         QTest::mouseClick(GetApp().View()->viewport(), Qt::LeftButton, {}, At(1, 21, 40));
         const auto clicked = std::chrono::steady_clock::now();
-        QTest::qWait(1000);  // the strum rings on: its notes last 2.5 s
+        // What is measured: the window stays open for 1 s of the strum's 2.5 s
+        // notes, so the sound must end when it closes, not when they end.
+        QTest::qWait(1000);
         Stop();
         const double heldMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - clicked).count();
-        QTest::qWait(700);
+        // The recording goes on until it holds half a second past the latest
+        // end of the sound accepted below, however far the recorder lags: a
+        // sound that went on after the close cannot end unseen.
+        const double acceptedMs = heldMs + 150.0;
+        const bool recordedPast = QTest::qWaitFor(
+            [&] {
+                return m_sink->Inspect([&](const testsupport::Recording& r) {
+                    const std::optional<std::size_t> first = FirstHeard(r);
+                    return first && r.Frames() > *first + Frames(acceptedMs + 500.0);
+                });
+            },
+            10000);
         const Take take = Measure(m_sink->StopRecording());
 
-        ASSERT_GT(take.peak, 1e-3f) << "nothing reached the sink";
+        ASSERT_GT(take.peak, kHeard) << "nothing reached the sink";
+        ASSERT_TRUE(recordedPast) << "the recording ended " << Ms(take.mono.size()) - Ms(take.firstSound)
+                                  << " ms after the sound began";
         if (take.dropoutMs > 0 && attempt < kTakes) {
             std::cout << "take " << attempt << ": the sound server dropped " << take.dropoutMs
                       << " ms of sound; again\n";
@@ -241,7 +273,7 @@ TEST_F(DesktopSound, ClickedChordIsHeardOnTimeAndFallsSilentWhenTheWindowCloses)
         // Still sounding when the window closed, silent from then on; the
         // server's buffer puts the sound's start up to 200 ms after the click.
         EXPECT_GT(soundMs, heldMs - 400.0);
-        EXPECT_LT(soundMs, heldMs + 150.0) << "the sound went on after the window closed";
+        EXPECT_LT(soundMs, acceptedMs) << "the sound went on after the window closed";
         return;
     }
 }

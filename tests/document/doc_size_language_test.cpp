@@ -12,9 +12,9 @@ struct FakeSizeLanguageDialogs : ports::SizeLanguageDialogPort {
     std::vector<int> languagePresets;
     ports::LanguageDialogResult languageResult;
 
-    ports::SizeDialogResult RunSizeDialog(int chordsPerRow) override
+    ports::SizeDialogResult RunSizeDialog(int sizeIndex) override
     {
-        sizePresets.push_back(chordsPerRow);
+        sizePresets.push_back(sizeIndex);
         return sizeResult;
     }
     ports::LanguageDialogResult RunLanguageDialog(int german) override

@@ -35,6 +35,28 @@ void Strum(RecordingOutput& rec, const std::vector<std::uint32_t>& notes, int st
 
 const std::vector<std::uint32_t> kSixNotes = {64, 60, 55, 52, 48, 43};
 
+// Polls condition until it holds, or for at most the limit; true when it held.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(10))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// The notes struck since the log held `from` entries.
+int NotesStruckSince(const RecordingBackend& backend, std::size_t from)
+{
+    const Log log = backend.Log();
+    int struck = 0;
+    for (std::size_t i = from; i < log.size(); ++i)
+        struck += log[i].event.rfind("on ", 0) == 0 ? 1 : 0;
+    return struck;
+}
+
 TEST(KvMidiSchedule, StrumSpacesTheNotesAndEndsEachAfterItsDuration)
 {
     RecordingOutput rec;
@@ -277,11 +299,16 @@ TEST(KvMidiSchedule, SteadyClockStressKeepsKeysBalanced)
     Output output(std::move(backends));
 
     for (int round = 0; round < 5; ++round) {
+        const std::size_t logged = backend->Log().size();
         ASSERT_EQ(output.Open(0), kvmidi::kOk);
         EXPECT_EQ(output.ProgramChange(static_cast<std::uint32_t>(round)), kvmidi::kOk);
         for (int i = 0; i < 60; ++i)
             output.PlayNote(i % 7, static_cast<std::uint32_t>(60 + i % 5), 100, 1 + i % 4);
-        std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
+        // Each round closes at another point of its 60 notes, however busy
+        // the machine: at once, then once 12, 24, 36 and 48 have struck.
+        const int struck = 12 * round;
+        ASSERT_TRUE(WaitUntil([&] { return NotesStruckSince(*backend, logged) >= struck; }))
+            << "round " << round << ": " << NotesStruckSince(*backend, logged) << " notes struck";
         output.Close();
     }
 
@@ -418,8 +445,11 @@ TEST(KvMidiOpenAside, ClosedDuringTheOpenEndsCleanly)
         rec.backend->HoldOpens();
         ASSERT_EQ(rec.output->Open(0), kvmidi::kOpening) << row.what;
         Strum(rec, kSixNotes, 30, 100, 1000);
-        std::thread release([&rec] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The open ends only once the close waits for it, however late the
+        // close comes. The output may be going: it is watched by its address.
+        Output* output = rec.output.get();
+        std::thread release([&rec, output] {
+            EXPECT_TRUE(WaitUntil([output] { return output->OpenCancelled(); }));
             rec.backend->ReleaseOpens();
         });
         row.end(rec);

@@ -86,10 +86,10 @@ void RecordingBackend::HoldOpens()
 
 void RecordingBackend::ReleaseOpens()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_held = false;
-    }
+    // Notified under the lock: once the open it lets go has returned, the
+    // backend may be destroyed with its output.
+    std::lock_guard lock(m_mutex);
+    m_held = false;
     m_released.notify_all();
 }
 

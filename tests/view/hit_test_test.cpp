@@ -107,30 +107,6 @@ TEST(HitTest, CellsWhollyInsideAMark)
     }
 }
 
-TEST(HitTest, DropOrder)
-{
-    struct Case {
-        int count;
-        std::vector<int> dragged;
-        int drop;
-        std::vector<int> order;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {6, {2, 3}, 0, {2, 3, 0, 1, 4, 5}},
-        {6, {2, 3}, 6, {0, 1, 4, 5, 2, 3}},
-        {6, {2, 3}, 2, {0, 1, 2, 3, 4, 5}},
-        {6, {2, 3}, 3, {0, 1, 2, 3, 4, 5}},
-        {6, {2, 3}, 4, {0, 1, 2, 3, 4, 5}},
-        {6, {0}, 5, {1, 2, 3, 4, 0, 5}},
-        {6, {4, 5}, 1, {0, 4, 5, 1, 2, 3}},
-        {1, {0}, 1, {0}},
-    };
-    // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(view::DropOrder(c.count, c.dragged, c.drop), c.order) << c.dragged.front() << " onto " << c.drop;
-}
-
 TEST(HitTest, ChordIdMenuOnlyOverTheHeaderOfAnUnnamedChord)
 {
     const std::string unnamed(kNoChordIdFound);

@@ -63,7 +63,7 @@ TEST_F(Mouse, ClickOnADiagramStrumsItInTheButtonsOrder)
         midi.calls.clear();
         Click(c.button, At(c.chord, c.u, c.v));
         EXPECT_EQ(midi.calls, Expected(c.strums, 40, 100, 1500));
-        EXPECT_EQ(view->LastButton(), c.button == Qt::LeftButton ? 1 : 0);
+        EXPECT_EQ(view->LastButton(), c.button);
     }
 }
 
