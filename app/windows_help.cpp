@@ -27,7 +27,7 @@ std::uintptr_t HelpContextOf(HelpHit hit)
 
 HelpAnswer AnswerHelp(std::uintptr_t data)
 {
-    const std::string manual(res::kTextManualPage);
+    const std::string manual = res::ManualPageReference();
     if (data > kHelpBaseCommand && data < kHelpBaseResource) {
         const std::string_view prompt = res::PromptOf(res::LoadString(static_cast<int>(data - kHelpBaseCommand)));
         if (!prompt.empty())

@@ -36,7 +36,9 @@
 
 namespace {
 
-constexpr const char* kManualLine = "Its description is in the manual page: type \"man tonalith\" in a terminal.";
+constexpr const char* kManualLine =
+    "The window and its commands are described in the section THE WINDOW of the manual page: type \"man tonalith\" in "
+    "a terminal.";
 
 // Help mode entered and used as the user does: keys and clicks go to the
 // window, which hands them to its widgets, popups and accelerators.

@@ -48,7 +48,9 @@ class HelpBoxTest : public AppFixture {};
 TEST_F(HelpBoxTest, EachRequestEndsInItsBox)
 {
     Start();
-    const std::string manual = "Its description is in the manual page: type \"man tonalith\" in a terminal.";
+    const std::string manual =
+        "The window and its commands are described in the section THE WINDOW of the manual page: type \"man tonalith\" "
+        "in a terminal.";
     const std::string contents = "No help is installed for Tonalith.\n" + manual;
     struct Row {
         const char* what;
