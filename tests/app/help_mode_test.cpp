@@ -260,11 +260,17 @@ private:
         QPointer<QMessageBox> alive(box);
         // The user clicks once the box is in front.
         EXPECT_TRUE(QTest::qWaitFor([&alive] { return !alive || alive->isActiveWindow(); }));
+        if (!alive)
+            return;
         QAbstractButton* button = nullptr;
         for (QAbstractButton* b : box->buttons())
             if (b->text() == m_button)
                 button = b;
-        ASSERT_NE(button, nullptr) << m_button.toStdString();
+        if (!button) {
+            ADD_FAILURE() << "the box has no button " << m_button.toStdString();
+            box->reject();
+            return;
+        }
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
         QCoreApplication::processEvents();
         if (alive && alive->isVisible()) {
