@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QApplicationStateChangeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -41,8 +42,9 @@ bool OpensMenu(QWidget* widget, const QMouseEvent& event)
 
 }  // namespace
 
-HelpMode::HelpMode(HitOf hitOf, CommandOf commandOf, Ask ask, QObject* parent)
-    : QObject(parent), m_hitOf(std::move(hitOf)), m_commandOf(std::move(commandOf)), m_ask(std::move(ask))
+HelpMode::HelpMode(QWidget* window, HitOf hitOf, CommandOf commandOf, Ask ask)
+    : QObject(window), m_window(window), m_hitOf(std::move(hitOf)), m_commandOf(std::move(commandOf)),
+      m_ask(std::move(ask))
 {
 }
 
@@ -80,6 +82,15 @@ void HelpMode::Stop()
     m_question.reset();
 }
 
+bool HelpMode::IsOtherWindow(QObject* object) const
+{
+    const auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow() || widget == m_window)
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip;
+}
+
 bool HelpMode::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_state == State::Off)
@@ -87,18 +98,46 @@ bool HelpMode::eventFilter(QObject* watched, QEvent* event)
     // Mouse events reach the window before its widgets: only the widget's copy counts.
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
+    // Another window takes over, of this program or another: the box or
+    // dialog that opens works as always, from its first click.
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        if (IsOtherWindow(watched))
+            Stop();
+        return false;
+    case QEvent::WindowDeactivate:
+        if (watched == m_window)
+            Stop();
+        return false;
+    case QEvent::ApplicationStateChange:
+        if (static_cast<const QApplicationStateChangeEvent&>(*event).applicationState() != Qt::ApplicationActive)
+            Stop();
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return widget && OnPress(widget, static_cast<const QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease: return widget && OnRelease(widget, static_cast<const QMouseEvent&>(*event));
+    case QEvent::MouseMove:
+        // The button is up and its release never came.
+        if (m_state == State::Ending && !(static_cast<const QMouseEvent&>(*event).buttons() & m_endButton))
+            Stop();
+        return false;
     case QEvent::ContextMenu: return true;
-    case QEvent::Wheel: return !QApplication::activePopupWidget();
+    case QEvent::Wheel:
+        if (m_state == State::Ending) {
+            Stop();
+            return false;
+        }
+        return !QApplication::activePopupWidget();
     // An accelerator comes as a shortcut, any other key as a key press.
     case QEvent::Shortcut:
     case QEvent::KeyPress:
-        if (m_state != State::Active)
-            return false;
         if (event->type() == QEvent::KeyPress && IsModifierKey(static_cast<const QKeyEvent&>(*event).key()))
             return false;
+        // A key while the release is awaited: the release was lost, the key acts.
+        if (m_state == State::Ending) {
+            Stop();
+            return false;
+        }
         CloseMenus();
         Stop();
         return true;
@@ -108,8 +147,12 @@ bool HelpMode::eventFilter(QObject* watched, QEvent* event)
 
 bool HelpMode::OnPress(QWidget* widget, const QMouseEvent& event)
 {
-    if (m_state == State::Ending)
-        return true;
+    // A press while the release is awaited: the release was lost, and a click
+    // that never ended asks nothing. This press acts as always.
+    if (m_state == State::Ending) {
+        Stop();
+        return false;
+    }
     if (event.button() != Qt::LeftButton) {
         CloseMenus();
         EndAt(event.button(), std::nullopt);

@@ -226,10 +226,10 @@ void CMainFrame::RegisterFrameCommands()
     map.On(cmd::DefaultHelp, [winHelp] { winHelp(0, app::kHelpIndex); });
     map.On(cmd::Help, [winHelp] { winHelp(app::HelpContextOf({app::HelpTarget::Frame}), app::kHelpContext); });
 
-    m_pHelpMode =
-        new HelpMode([this](QWidget* widget) { return HelpHitOf(widget); },
-                     [this](const QAction* item) { return m_commands.IdOf(item); },
-                     [winHelp](app::HelpHit hit) { winHelp(app::HelpContextOf(hit), app::kHelpContext); }, this);
+    m_pHelpMode = new HelpMode(
+        this, [this](QWidget* widget) { return HelpHitOf(widget); },
+        [this](const QAction* item) { return m_commands.IdOf(item); },
+        [winHelp](app::HelpHit hit) { winHelp(app::HelpContextOf(hit), app::kHelpContext); });
     map.On(cmd::ContextHelp, [this] { m_pHelpMode->Enter(); });
 }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "document/command_ids.h"
+#include "res/resource_ids.h"
+
 namespace app {
 
 inline constexpr unsigned kHelpContext = 1;
@@ -20,6 +23,18 @@ HelpRoute RouteWinHelp(std::uintptr_t data);
 inline constexpr std::uintptr_t kHelpBaseCommand = 0x10000;
 inline constexpr std::uintptr_t kHelpBaseResource = 0x20000;
 inline constexpr std::uintptr_t kHelpBaseControl = 0x50000;
+
+// The window id Windows gave the bar that the toolbar docks in at the top.
+inline constexpr std::uintptr_t kTopDockBarId = 0xE81B;
+
+// The contexts the program on Windows answered with the help's contents: its
+// frame's resource and the resource numbered after it. And those it left
+// unanswered: the toolbar, whose window id is that of the command that shows
+// and hides it, and the top dock bar around it.
+inline constexpr std::uintptr_t kHelpFrame = kHelpBaseResource + res::IDR_MAINFRAME;
+inline constexpr std::uintptr_t kHelpResourceAfterFrame = kHelpFrame + 1;
+inline constexpr std::uintptr_t kHelpToolBar = kHelpBaseControl + cmd::ViewToolbar;
+inline constexpr std::uintptr_t kHelpTopDockBar = kHelpBaseControl + kTopDockBarId;
 
 // What a click in help mode lands on: a command's button or menu item, the
 // toolbar around its buttons, or anything else of the frame.

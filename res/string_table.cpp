@@ -222,6 +222,12 @@ std::string_view LoadString(int id)
     return it->text;
 }
 
+std::string ManualPageReference()
+{
+    return "The window and its commands are described in the section " + std::string(kManualWindowSection)
+           + " of the manual page: type \"man tonalith\" in a terminal.";
+}
+
 std::string_view PromptOf(std::string_view entry)
 {
     return entry.substr(0, entry.find('\n'));

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace res {
@@ -31,10 +32,13 @@ inline constexpr std::string_view kCaptionTimer = "Kv";
 // by " to <file>." or by ".".
 inline constexpr std::string_view kTextSettingsNotSaved = "Your settings could not be saved";
 // No help ships: the contents box says so, and it and each command's help
-// name the manual page.
+// point to the manual page's section on the window.
 inline constexpr std::string_view kTextNoHelp = "No help is installed for Tonalith.";
-inline constexpr std::string_view kTextManualPage =
-    "Its description is in the manual page: type \"man tonalith\" in a terminal.";
+// That section's heading: the menus, each command with its keys and its
+// status-bar prompt, the toolbar and the mouse.
+inline constexpr std::string_view kManualWindowSection = "THE WINDOW";
+// The line that names the section and how to read it.
+std::string ManualPageReference();
 
 // The text of a string resource, empty when there is none. A command's entry
 // is its status-bar prompt, a line break, then its tooltip.

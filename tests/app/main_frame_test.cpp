@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,7 +9,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,9 +19,6 @@
 #include "app/kvwin_bar.h"
 #include "app_fixture.h"
 #include "document/command_ids.h"
-#include "support/active_window.h"
-#include "support/view_points.h"
-#include "view/kvwin_view.h"
 
 namespace {
 
@@ -327,177 +322,6 @@ TEST_F(AcceleratorTest, HelpContentsAndF1PointToTheManualPage)
         EXPECT_TRUE(box.text.contains(QStringLiteral("man tonalith"))) << row.how << ": " << box.text.toStdString();
         EXPECT_FALSE(box.text.contains(QStringLiteral(".chm"), Qt::CaseInsensitive)) << row.how;
         EXPECT_FALSE(box.text.contains(QStringLiteral("/"))) << row.how << ": names a path";
-    }
-}
-
-}  // namespace
-
-namespace {
-
-constexpr const char* kManualLine = "Its description is in the manual page: type \"man tonalith\" in a terminal.";
-
-// Help mode entered and used as the user does: keys and clicks go to the
-// window, which hands them to its widgets, popups and accelerators.
-class HelpModeTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        Start();
-        View().SetMenuRunner([this](const std::vector<CKvwinView::MenuItem>&, QPoint) {
-            ++contextMenus;
-            return 0;
-        });
-        // Wide enough for every button of the toolbar.
-        Frame().resize(1000, 600);
-        ASSERT_TRUE(testsupport::Activate(Frame()));
-        QObject::connect(&Frame().Commands(), &platform::CommandTable::commandExecuted, &probe,
-                         [this](int id) { ran.push_back(id); });
-    }
-
-    CKvwinView& View() { return *GetApp().View(); }
-    QWidget* Viewport() { return View().viewport(); }
-    QPoint Diagram() { return testsupport::ViewportPoint(View(), Doc(), 0, 20, 30); }
-    QWidget* Button(int id) { return Frame().m_wndToolBar->widgetForAction(Frame().Commands().Action(id)); }
-
-    // A chord on the page, so that Clear and a strum have something to act on.
-    void ShowChord(PitchClassMask mask)
-    {
-        Doc().SearchNewChord(mask, true);
-        (void)Viewport()->grab();
-        Frame().Commands().RefreshNow();
-        midi.calls.clear();
-        runner.messages.clear();
-        ran.clear();
-        contextMenus = 0;
-    }
-
-    static void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QWidget* window = widget->window();
-        QTest::mouseClick(window->windowHandle(), button, {}, widget->mapTo(window, at));
-        QCoreApplication::processEvents();
-    }
-    static void Click(QWidget* widget) { Click(widget, widget->rect().center()); }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(Frame().windowHandle(), key, modifiers);
-        QCoreApplication::processEvents();
-    }
-
-    // A click on the View menu's title, then on one of its items.
-    void ChooseFromViewMenu(int id)
-    {
-        QAction* title = Frame().menuBar()->actions().value(3);
-        ASSERT_NE(title, nullptr);
-        Click(Frame().menuBar(), Frame().menuBar()->actionGeometry(title).center());
-        QMenu* menu = title->menu();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) << "the menu opens on a click";
-        Click(menu, menu->actionGeometry(Frame().Commands().Action(id)).center());
-    }
-
-    bool NotePlayed() const
-    {
-        return std::any_of(midi.calls.begin(), midi.calls.end(),
-                           [](const FakeMidi::Call& c) { return c.op == "note"; });
-    }
-
-    QObject probe;
-    std::vector<int> ran;  // the commands that ran, in order
-    int contextMenus = 0;
-};
-
-TEST_F(HelpModeTest, AClickAsksForHelpOnWhatItLandsOnAndRunsNothing)
-{
-    constexpr PitchClassMask kCMajor = 0x488;
-    constexpr PitchClassMask kUnnamed = 0x38;  // C, C sharp, D
-    const std::string contents = std::string("No help is installed for Tonalith.\n") + kManualLine;
-    auto commandHelp = [](const char* prompt) { return std::string(prompt) + "\n\n" + kManualLine; };
-
-    // Outside help mode the probes see what a click does.
-    ShowChord(kCMajor);
-    Click(Viewport(), Diagram());
-    ASSERT_TRUE(NotePlayed()) << "a click on a diagram strums it";
-    ShowChord(kUnnamed);
-    Click(Viewport(), QPoint(5, 5), Qt::RightButton);
-    ASSERT_EQ(contextMenus, 1) << "the other button opens the menu of an unnamed chord";
-
-    QToolBar* bar = Frame().m_wndToolBar;
-    struct Row {
-        const char* what;
-        std::function<void()> enter;
-        std::function<void()> click;
-        std::string box;  // empty: no box
-        bool warning = false;
-        PitchClassMask chord = kCMajor;
-    };
-    auto shiftF1 = [this] { Key(Qt::Key_F1, Qt::ShiftModifier); };
-    auto helpButton = [this] { Click(Button(cmd::ContextHelp)); };
-    // clang-format off
-    const Row rows[] = {
-        {"the Clear button", shiftF1, [&] { Click(Button(cmd::ViewClear)); },
-         commandHelp("Clear the current chord or the Scratch Pad")},
-        {"Clear after the Help button", helpButton, [&] { Click(Button(cmd::ViewClear)); },
-         commandHelp("Clear the current chord or the Scratch Pad")},
-        {"the disabled Back button", shiftF1, [&] { Click(Button(cmd::ViewBack)); },
-         commandHelp("Go back to the previous chord")},
-        {"the Help button itself", helpButton, [&] { Click(Button(cmd::ContextHelp)); },
-         commandHelp("Display help for clicked on buttons, menus and windows")},
-        {"the size box", shiftF1, [&] { Click(Frame().m_wndToolBar->m_wndSizeCombo); },
-         commandHelp("Adjust scale of display")},
-        {"View > Clear", shiftF1, [&] { ChooseFromViewMenu(cmd::ViewClear); },
-         commandHelp("Clear the current chord or the Scratch Pad")},
-        {"the toolbar's gap before the size box", shiftF1, [&] { Click(bar->widgetForAction(bar->actions()[15])); },
-         {}},
-        {"the toolbar past its last button", shiftF1,
-         [&] { Click(bar, QPoint(bar->width() - 4, bar->height() / 2)); }, {}},
-        {"a diagram in the view", shiftF1, [&] { Click(Viewport(), Diagram()); }, contents, true},
-        {"the status bar", shiftF1, [&] { Click(Frame().statusBar()); }, contents, true},
-        {"the menu bar right of its menus", shiftF1,
-         [&] { Click(Frame().menuBar(), QPoint(Frame().menuBar()->width() - 4, Frame().menuBar()->height() / 2)); },
-         contents, true},
-        {"Escape", shiftF1, [&] { Key(Qt::Key_Escape); }, {}},
-        {"a command's key, Ctrl+N", shiftF1, [&] { Key(Qt::Key_N, Qt::ControlModifier); }, {}},
-        {"the other button on an unnamed chord", shiftF1, [&] { Click(Viewport(), QPoint(5, 5), Qt::RightButton); },
-         {}, false, kUnnamed},
-        {"the other button on a diagram", shiftF1, [&] { Click(Viewport(), Diagram(), Qt::RightButton); }, {}},
-    };
-    // clang-format on
-    for (const Row& row : rows) {
-        ShowChord(row.chord);
-        row.enter();
-        ran.clear();
-        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << row.what;
-        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WhatsThisCursor) << row.what;
-        row.click();
-
-        std::vector<std::string> boxes;
-        for (const auto& message : runner.messages)
-            boxes.push_back(message.text.toStdString());
-        const std::vector<std::string> expected =
-            row.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.box};
-        EXPECT_EQ(boxes, expected) << row.what;
-        for (const auto& message : runner.messages) {
-            EXPECT_EQ(message.caption, QStringLiteral("Tonalith")) << row.what;
-            EXPECT_EQ(message.icon, row.warning ? platform::MessageIcon::Exclamation : platform::MessageIcon::None)
-                << row.what;
-        }
-        EXPECT_TRUE(ran.empty()) << row.what << ": ran " << (ran.empty() ? 0 : ran.front());
-        EXPECT_FALSE(NotePlayed()) << row.what;
-        EXPECT_EQ(contextMenus, 0) << row.what;
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << row.what;
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << row.what << ": help mode ends";
-
-        // The next click acts as always.
-        runner.messages.clear();
-        Click(Button(cmd::ViewClear));
-        EXPECT_EQ(ran, std::vector<int>{cmd::ViewClear}) << "after " << row.what;
-        EXPECT_TRUE(runner.messages.empty()) << "after " << row.what;
-        while (QApplication::activePopupWidget())
-            QApplication::activePopupWidget()->close();
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
     }
 }
 

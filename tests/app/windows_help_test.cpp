@@ -1,58 +1,87 @@
+// How a help request is answered: where each context goes, and the box the
+// program shows for it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/windows_help.h"
+#include "app_fixture.h"
 #include "document/command_ids.h"
+#include "res/resource_ids.h"
 
 namespace {
 
-TEST(HelpTest, RequestsOfTheFrameOpenTheContentsAndThoseOfTheBarsNothing)
+// Requests of the frame open the contents, those of the toolbar and the bar
+// it docks in nothing; every other context goes on as it came.
+TEST(HelpTest, EachContextIsRoutedByWhatItNames)
 {
+    using app::HelpRoute;
     struct Row {
+        const char* what;
         std::uintptr_t data;
-        app::HelpRoute route;
+        HelpRoute route;
     };
-    for (const Row& row : {Row{0x20080, app::HelpRoute::Finder}, Row{0x20081, app::HelpRoute::Finder},
-                           Row{0x5E800, app::HelpRoute::Ignore}, Row{0x5E81B, app::HelpRoute::Ignore},
-                           Row{0, app::HelpRoute::PassOn}, Row{0x20082, app::HelpRoute::PassOn}}) {
-        EXPECT_EQ(app::RouteWinHelp(row.data), row.route) << std::hex << row.data;
-    }
+    const Row rows[] = {
+        {"a click on the window", app::HelpContextOf({app::HelpTarget::Frame}), HelpRoute::Finder},
+        {"the resource numbered after the frame's", app::kHelpBaseResource + res::IDR_MAINFRAME + 1, HelpRoute::Finder},
+        {"a click on the toolbar", app::HelpContextOf({app::HelpTarget::ToolBar}), HelpRoute::Ignore},
+        {"the bar the toolbar docks in", app::kHelpBaseControl + app::kTopDockBarId, HelpRoute::Ignore},
+        {"a click on Clear", app::HelpContextOf({app::HelpTarget::Command, cmd::ViewClear}), HelpRoute::PassOn},
+        {"no context", 0, HelpRoute::PassOn},
+        {"the resource before the frame's", app::kHelpBaseResource + res::IDR_MAINFRAME - 1, HelpRoute::PassOn},
+        {"the resource two after the frame's", app::kHelpBaseResource + res::IDR_MAINFRAME + 2, HelpRoute::PassOn},
+        {"the status bar", app::kHelpBaseControl + cmd::ViewStatusBar, HelpRoute::PassOn},
+        {"the command of the toolbar's number", app::kHelpBaseCommand + cmd::ViewToolbar, HelpRoute::PassOn},
+        {"the frame's number as a control", app::kHelpBaseControl + res::IDR_MAINFRAME, HelpRoute::PassOn},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(app::RouteWinHelp(row.data), row.route) << row.what;
 }
 
-// A click in help mode is routed as any help request: a command's prompt,
-// nothing for the toolbar, the contents for the frame. A command with no
-// prompt gets the contents, never an empty box.
-TEST(HelpTest, AHelpClickIsRoutedAndAnsweredByWhatItLandsOn)
+class HelpBoxTest : public AppFixture {};
+
+// The box each request ends in, through the program's own routing: a
+// command's prompt, nothing for the toolbar, the contents for the frame. A
+// command with no prompt gets the contents, never an empty box.
+TEST_F(HelpBoxTest, EachRequestEndsInItsBox)
 {
-    const std::string manual = "Its description is in the manual page: type \"man tonalith\" in a terminal.";
+    Start();
+    const std::string manual =
+        "The window and its commands are described in the section THE WINDOW of the manual page: type \"man tonalith\" "
+        "in a terminal.";
     const std::string contents = "No help is installed for Tonalith.\n" + manual;
     struct Row {
-        app::HelpHit hit;
-        app::HelpRoute route;
-        std::string text;
+        const char* what;
+        std::uintptr_t data;
+        std::string box;  // empty: none
         bool warning;
     };
     // clang-format off
     const Row rows[] = {
-        {{app::HelpTarget::Command, cmd::ViewClear}, app::HelpRoute::PassOn,
+        {"a click on Clear", app::HelpContextOf({app::HelpTarget::Command, cmd::ViewClear}),
          "Clear the current chord or the Scratch Pad\n\n" + manual, false},
-        {{app::HelpTarget::Command, cmd::ViewSize}, app::HelpRoute::PassOn, "Adjust scale of display\n\n" + manual,
-         false},
-        {{app::HelpTarget::Command, 31999}, app::HelpRoute::PassOn, contents, true},
-        {{app::HelpTarget::ToolBar}, app::HelpRoute::Ignore, "", false},
-        {{app::HelpTarget::Frame}, app::HelpRoute::Finder, contents, true},
+        {"a click on the size box", app::HelpContextOf({app::HelpTarget::Command, cmd::ViewSize}),
+         "Adjust scale of display\n\n" + manual, false},
+        {"a command with no prompt", app::HelpContextOf({app::HelpTarget::Command, 31999}), contents, true},
+        {"a click on the toolbar", app::HelpContextOf({app::HelpTarget::ToolBar}), "", false},
+        {"the bar the toolbar docks in", app::kHelpBaseControl + app::kTopDockBarId, "", false},
+        {"a click on the window", app::HelpContextOf({app::HelpTarget::Frame}), contents, true},
+        {"the resource numbered after the frame's", app::kHelpBaseResource + res::IDR_MAINFRAME + 1, contents, true},
+        {"no context", 0, contents, true},
     };
     // clang-format on
     for (const Row& row : rows) {
-        const std::uintptr_t data = app::HelpContextOf(row.hit);
-        ASSERT_EQ(app::RouteWinHelp(data), row.route) << std::hex << data;
-        if (row.route == app::HelpRoute::Ignore)
-            continue;
-        const app::HelpAnswer answer = app::AnswerHelp(row.route == app::HelpRoute::Finder ? 0 : data);
-        EXPECT_EQ(answer.text, row.text) << std::hex << data;
-        EXPECT_EQ(answer.warning, row.warning) << std::hex << data;
+        runner.messages.clear();
+        GetApp().WinHelp(row.data, app::kHelpContext);
+        std::vector<std::string> boxes;
+        for (const auto& message : runner.messages)
+            boxes.push_back(message.text.toStdString());
+        EXPECT_EQ(boxes, row.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.box}) << row.what;
+        for (const auto& message : runner.messages)
+            EXPECT_EQ(message.icon, row.warning ? platform::MessageIcon::Exclamation : platform::MessageIcon::None)
+                << row.what;
     }
 }
 
