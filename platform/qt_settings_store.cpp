@@ -14,6 +14,7 @@
 
 #include "files/file_reader.h"
 #include "files/file_writer.h"
+#include "files/file_writer_lock.h"
 #include "files/save_target.h"
 
 namespace fs = std::filesystem;
@@ -188,8 +189,10 @@ bool QtSettingsStore::Flush()
     std::error_code ignored;
     fs::create_directories(target->parent_path(), ignored);
     // Between reading the file and replacing it no other instance writes it.
+    // A lock is judged as for every file the program saves: only one that
+    // another running instance holds through the wait stops the save.
     const files::FileWriterLock lock(*target);
-    if (!lock.Held())
+    if (lock.Busy())
         return false;
     // What the file holds now: another instance may have written it since.
     const std::optional<std::string> current = ReadSettingsFile(*target);

@@ -23,6 +23,7 @@
 #include "document/html_page.h"
 #include "document/persistent_settings.h"
 #include "document/settings_store.h"
+#include "files/file_writer_lock.h"
 #include "support/memory_settings_store.h"
 #include "support/scripted_dialog_runner.h"
 #include "support/special_files.h"
@@ -236,13 +237,14 @@ TEST_F(HostileSettings, ALinkToADeviceAPipeOrAFolderIsLeftAloneAndReported)
     }
 }
 
-// A lock beside the settings file that no writer can take, a folder or a
-// pipe: File > Exit neither waits on it nor opens it, says the settings
-// were not saved, and the chord added meanwhile is in the User Directory.
-TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
+// A lock beside the settings file that is no writer's lock, a folder or a
+// pipe: File > Exit neither waits on it nor opens it, and saves the settings
+// beside it as it saves the chord added meanwhile to the User Directory.
+TEST_F(HostileSettings, ALockThatIsNoWritersLockNeitherHoldsUpTheCloseNorKeepsTheSettings)
 {
     namespace fs = std::filesystem;
     using testsupport::SpecialFile;
+    using Clock = std::chrono::steady_clock;
     const fs::path documents = UseDocumentsFolder();
     const fs::path lock = IniPath() + ".lock";
     for (const SpecialFile kind : {SpecialFile::Folder, SpecialFile::Fifo}) {
@@ -250,10 +252,6 @@ TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
         fs::remove_all(lock);
         fs::remove(documents / "UserDir.kv");
         WriteSettings({{{"Misc", "instr"}, "3001"}});
-        const std::string settings = [&] {
-            std::ifstream in(IniPath(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
         ASSERT_TRUE(testsupport::MakeSpecialFile(kind, lock));
         std::optional<testsupport::FifoOpenWatch> watch;
         if (kind == SpecialFile::Fifo)
@@ -263,17 +261,17 @@ TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
         Start();
         Doc().m_listUserDir.push_back({"Mine", 0x091});
         g_bUserDirModified = true;
+        const Clock::time_point start = Clock::now();
         Frame().close();
+        EXPECT_LT(Clock::now() - start, files::kLockWait) << "waited on the lock";
         Stop();
 
-        ASSERT_EQ(runner.messages.size(), 1u);
-        EXPECT_EQ(runner.messages[0].text,
-                  QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
+        EXPECT_TRUE(runner.messages.empty());
         std::ifstream in(documents / "UserDir.kv", std::ios::binary);
         const std::string chords(std::istreambuf_iterator<char>(in), {});
         EXPECT_NE(chords.find("\nMine~145\r\r\n"), std::string::npos) << chords;
-        std::ifstream now(IniPath(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(now), {}), settings);
+        platform::QtSettingsStore saved(IniPath());
+        EXPECT_TRUE(saved.Contains("Window size", "Rect"));
         if (watch) {
             EXPECT_FALSE(watch->Opened()) << "the lock was opened";
         }
