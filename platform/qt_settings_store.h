@@ -34,8 +34,8 @@ public:
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     // Writes the file now; false when it could not be written (read-only,
     // disk full, a folder or a device in its place, its lock held by another
-    // running instance).
-    bool Flush() override;
+    // running instance), and `why` says why.
+    bool Flush(files::FileFailure* why = nullptr) override;
     // The file behind the store.
     std::string Location() const override;
 

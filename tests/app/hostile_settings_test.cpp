@@ -203,7 +203,8 @@ TEST_F(HostileSettings, ASettingsFileThatCannotBeWrittenIsReportedOnceAtExit)
     Stop();
 
     ASSERT_EQ(runner.messages.size(), 1u);
-    EXPECT_EQ(runner.messages[0].text, QStringLiteral("Your settings could not be saved to ") + ini + u'.');
+    EXPECT_EQ(runner.messages[0].text, QStringLiteral("Your settings could not be saved to ") + ini
+                                           + QStringLiteral(": it is not a regular file."));
     EXPECT_EQ(runner.messages[0].caption, QStringLiteral("Tonalith"));
     EXPECT_EQ(runner.messages[0].icon, platform::MessageIcon::Exclamation);
 }
@@ -230,8 +231,9 @@ TEST_F(HostileSettings, ALinkToADeviceAPipeOrAFolderIsLeftAloneAndReported)
         Stop();
 
         ASSERT_EQ(runner.messages.size(), 1u);
-        EXPECT_EQ(runner.messages[0].text,
-                  QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
+        EXPECT_EQ(runner.messages[0].text, QStringLiteral("Your settings could not be saved to ")
+                                               + QString::fromStdString(IniPath())
+                                               + QStringLiteral(": it is not a regular file."));
         EXPECT_EQ(fs::symlink_status(target).type(), testsupport::TypeOf(kind));
         EXPECT_TRUE(fs::is_symlink(ini));
     }
@@ -306,7 +308,9 @@ TEST_F(HostileSettings, TheUserDirectoryIsSavedBeforeTheSettings)
     EXPECT_EQ(texts, (std::vector<std::string>{"User directory file error\nYour User Directory could not be saved to "
                                                    + chords.string()
                                                    + ": it is read-only, or you have no permission to write there.",
-                                               "Your settings could not be saved to " + IniPath() + "."}));
+                                               "Your settings could not be saved to " + IniPath()
+                                                   + ": it is read-only, or you have no permission to write "
+                                                     "there."}));
     EXPECT_EQ(fs::status(IniPath()).permissions(), kReadOnly);
 }
 
@@ -341,8 +345,9 @@ TEST_F(HostileSettings, TwoStuckLocksCostOneWaitEachAtClose)
 
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(runner.messages[0].text.startsWith("User directory file error\n"));
-    EXPECT_EQ(runner.messages[1].text,
-              QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
+    EXPECT_EQ(runner.messages[1].text, QStringLiteral("Your settings could not be saved to ")
+                                           + QString::fromStdString(IniPath())
+                                           + QStringLiteral(": another running program holds it locked."));
     using std::chrono::milliseconds;
     EXPECT_LT(shown[0] - start, milliseconds(4000)) << "one wait for the User Directory";
     EXPECT_LT(shown[1] - shown[0], milliseconds(4000)) << "one wait for the settings";

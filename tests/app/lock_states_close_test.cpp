@@ -1,7 +1,7 @@
 // Closing the main window with the same thing standing where the locks of
 // the User Directory and of the settings go: both files are saved, at once or
 // after one wait each, or, behind a live holder's locks, both are kept and
-// both boxes say so.
+// both boxes say why.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,7 +63,8 @@ TEST_F(LockStatesAtClose, TheSettingsAreSavedWheneverTheUserDirectoryIs)
             EXPECT_EQ(texts,
                       (std::vector<std::string>{"User directory file error\nYour User Directory could not be saved to "
                                                     + chords.string() + ": another running program holds it locked.",
-                                                "Your settings could not be saved to " + IniPath() + "."}));
+                                                "Your settings could not be saved to " + IniPath()
+                                                    + ": another running program holds it locked."}));
             EXPECT_EQ(ReadFile(chords), theirs);
             EXPECT_EQ(ReadFile(IniPath()), settings);
         } else {

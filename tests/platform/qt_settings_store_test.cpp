@@ -151,36 +151,50 @@ TEST_F(QtSettingsStoreTest, IntegersFromAHandEditedFile)
     EXPECT_EQ(store.ReadString("Misc", "Name"), "Port A, Port B");
 }
 
-TEST_F(QtSettingsStoreTest, FlushSaysWhetherTheFileWasWritten)
+// And, when it was not, why, in the words of every failure box.
+TEST_F(QtSettingsStoreTest, FlushSaysWhetherTheFileWasWrittenAndWhyNot)
 {
     struct Row {
         const char* label;
         std::function<void()> make;
-        bool written;
+        const char* why;  // empty: written
     };
     const QString path = QString::fromStdString(Path());
     std::string junk;
     for (int i = 0; i < 4000; ++i)
         junk += static_cast<char>(i * 7919 % 256);
+    std::optional<testsupport::DiskFullScope> fullDisk;
     const std::vector<Row> rows = {
-        {"no file yet", [] {}, true},
-        {"malformed file", [&] { WriteFile(junk + "\n[Misc]\nvel=\"open\n[[[\n=5\n"); }, true},
-        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in the way"))); }, false},
+        {"no file yet", [] {}, ""},
+        {"malformed file", [&] { WriteFile(junk + "\n[Misc]\nvel=\"open\n[[[\n=5\n"); }, ""},
+        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in the way"))); },
+         "it is not a regular file"},
         {"far larger than a settings file",
          [&] {
              WriteFile("[Misc]\nvel=1\n");
              std::filesystem::resize_file(Path(), platform::kMaxSettingsFileBytes + 1);
          },
-         false},
+         "it is larger than 1 MiB"},
+        {"read-only",
+         [&] {
+             WriteFile("[Misc]\nvel=1\n");
+             std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
+         },
+         "it is read-only, or you have no permission to write there"},
+        {"a full disk", [&] { fullDisk.emplace(); }, "the disk is full"},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
         QDir(path).removeRecursively();
         QFile::remove(path);
         row.make();
         platform::QtSettingsStore store(Path());
         store.WriteInt("Misc", "vel", 3);
         store.WriteString("Midi\\Output", "Name", "Port A, Port B");
-        EXPECT_EQ(store.Flush(), row.written) << row.label;
+        files::FileFailure why;
+        EXPECT_EQ(store.Flush(&why), *row.why == '\0');
+        EXPECT_EQ(why.problem == files::FileProblem::None ? "" : files::DescribeFailure(why), row.why);
+        fullDisk.reset();
     }
 }
 
@@ -437,12 +451,14 @@ TEST_F(QtSettingsStoreTest, EveryLockStateSavesTheSettingsOrKeepsThemAsTheTableS
         platform::QtSettingsStore store(Path());
         store.WriteInt("Misc", "vel", 3);
 
-        const bool saved = store.Flush();
+        files::FileFailure why;
+        const bool saved = store.Flush(&why);
         if (row.outcome == testsupport::LockOutcome::NotWrittenOver) {
             EXPECT_FALSE(saved);
+            EXPECT_EQ(files::DescribeFailure(why), "another running program holds it locked");
             EXPECT_EQ(FileText(), bytes);
         } else {
-            EXPECT_TRUE(saved);
+            EXPECT_TRUE(saved) << files::DescribeFailure(why);
             EXPECT_EQ(platform::QtSettingsStore(Path()).ReadInt("Misc", "vel"), 3);
         }
         EXPECT_EQ(testsupport::WaitedAsSaid(row, wait.Waited(lock)), "");
