@@ -24,6 +24,7 @@
 #include "document/kvwin_doc.h"
 #include "document/screen_metrics.h"
 #include "document/settings_store.h"
+#include "files/file_failure.h"
 #include "platform/qt_platform_info.h"
 #include "platform/qt_text.h"
 #include "res/accelerator_table.h"
@@ -296,8 +297,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         if (m_pDocument)
             m_pDocument->OnCloseDocument();
         SaveFrameSettings();
-        if (!IsFirstActivate() && !Store().Flush())
-            ReportSettingsNotSaved();
+        files::FileFailure why;
+        if (!IsFirstActivate() && !Store().Flush(&why))
+            ReportSettingsNotSaved(why);
         if (m_pDocument)
             m_pDocument->DeleteSessionContents();
         if (m_nTimerId != 0)
@@ -306,10 +308,11 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void CMainFrame::ReportSettingsNotSaved()
+void CMainFrame::ReportSettingsNotSaved(const files::FileFailure& why)
 {
     const std::string where = Store().Location();
-    ShowMessageBox(std::string(res::kTextSettingsNotSaved) + (where.empty() ? "." : " to " + where + "."),
+    ShowMessageBox(std::string(res::kTextSettingsNotSaved) + (where.empty() ? "" : " to " + where) + ": "
+                       + files::DescribeFailure(why) + ".",
                    ports::MessageIcon::Warning);
 }
 

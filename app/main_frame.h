@@ -7,6 +7,7 @@
 #include "app/persistent_frame.h"
 #include "app/windows_help.h"
 #include "document/ports.h"
+#include "files/file_failure.h"
 #include "platform/command_table.h"
 #include "platform/dialog_runner.h"
 
@@ -86,7 +87,7 @@ private:
     void RegisterFrameCommands();
     // What a click in help mode on a widget of the window asks about.
     app::HelpHit HelpHitOf(QWidget* widget) const;
-    void ReportSettingsNotSaved();
+    void ReportSettingsNotSaved(const files::FileFailure& why);
 
     platform::CommandTable m_commands{this};
     platform::CommandMap m_frameCommands;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_failure.h"
+
 // Where the persistent settings live: named values grouped in sections.
 // Section names are used verbatim, backslash included.
 class SettingsStore {
@@ -19,9 +21,10 @@ public:
     virtual void WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;
     virtual void WriteInt(std::string_view section, std::string_view key, std::int32_t value) = 0;
 
-    // Puts what was written where it lasts; false when that failed. A store
-    // that keeps nothing pending has nothing to fail.
-    virtual bool Flush() { return true; }
+    // Puts what was written where it lasts; false when that failed, and then
+    // `why`, when given, says why. A store that keeps nothing pending has
+    // nothing to fail.
+    virtual bool Flush(files::FileFailure* /*why*/ = nullptr) { return true; }
     // Where the settings are kept, for people; empty when nowhere in particular.
     virtual std::string Location() const { return {}; }
 };

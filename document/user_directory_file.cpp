@@ -12,6 +12,7 @@
 #include "document/text_decoding.h"
 #include "files/file_reader.h"
 #include "files/file_writer.h"
+#include "files/file_writer_lock.h"
 #include "files/save_target.h"
 
 namespace fs = std::filesystem;
@@ -214,9 +215,10 @@ UserDirResult SaveUserDirectory(UserDirState& state, files::FileFailure* why)
     const std::optional<fs::path> target = files::SaveTarget(state.m_strUserDirFile, &failure);
     if (!target)
         return UserDirResult::FileError;
+    // Another instance is at work on the file: written past, its entries or
+    // ours would be lost. Any other lock lets the save go on, as for the
+    // settings.
     const files::FileWriterLock lock(*target);
-    // Another instance is at work on the file: written past, its entries
-    // or ours would be lost.
     if (lock.Busy()) {
         failure = {files::FileProblem::LockHeld, 0};
         return UserDirResult::FileError;

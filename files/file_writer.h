@@ -1,49 +1,17 @@
 #pragma once
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "files/file_failure.h"
+#include "files/file_writer_lock.h"
 
 namespace files {
-
-// A lock, or a file of a save, older than this was left by a writer that
-// died: no save takes so long.
-inline constexpr std::chrono::seconds kStaleLock{30};
-
-// Writers of one file, in this process or another, take turns: each holds
-// this while it reads and writes the file `target`. The lock is a regular
-// file beside the target, made only while absent, naming the process that
-// holds it and its host. A lock whose process is gone from this host is taken
-// over at once, as is one older than kStaleLock. Anything else in its place
-// (a folder, a pipe, a link) is no writer's lock and is given up on at once.
-// A writer that cannot get the lock within three seconds goes on without it
-// or, when it would rather not, gives up (Held, Busy).
-class FileWriterLock {
-public:
-    explicit FileWriterLock(const std::filesystem::path& target);
-    ~FileWriterLock();
-    FileWriterLock(const FileWriterLock&) = delete;
-    FileWriterLock& operator=(const FileWriterLock&) = delete;
-
-    bool Held() const { return m_bHeld; }
-    // Not held because another writer, alive as far as can be told, held it
-    // for the whole wait; rather than because no lock can be made there.
-    bool Busy() const { return m_bBusy; }
-
-private:
-    enum class Attempt { Held, Wait, Again, GiveUp };
-    Attempt Take();
-
-    std::filesystem::path m_path;
-    bool m_bHeld = false;
-    bool m_bBusy = false;
-};
 
 struct SaveOptions {
     // The file being replaced stays as the file's name with "!" appended.
     bool keepBackup = false;
-    // The caller holds the FileWriterLock of the link-resolved target.
+    // The caller already took its turn at the FileWriterLock of the
+    // link-resolved target.
     bool lockHeld = false;
     // A lock another writer holds beyond the wait stops the save (LockHeld)
     // instead of being written past.

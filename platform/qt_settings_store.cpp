@@ -14,6 +14,7 @@
 
 #include "files/file_reader.h"
 #include "files/file_writer.h"
+#include "files/file_writer_lock.h"
 #include "files/save_target.h"
 
 namespace fs = std::filesystem;
@@ -177,40 +178,61 @@ void QtSettingsStore::WriteInt(std::string_view section, std::string_view key, s
     m_bFlushFailed = false;
 }
 
-bool QtSettingsStore::Flush()
+bool QtSettingsStore::Flush(files::FileFailure* why)
 {
+    files::FileFailure ignored;
+    files::FileFailure& failure = why ? *why : ignored;
+    failure = {};
     if (m_pending.isEmpty())
         return true;
     m_bFlushFailed = true;
-    const std::optional<fs::path> target = files::SaveTarget(FsPath(m_path));
+    const std::optional<fs::path> target = files::SaveTarget(FsPath(m_path), &failure);
     if (!target)
         return false;
-    std::error_code ignored;
-    fs::create_directories(target->parent_path(), ignored);
+    std::error_code made;
+    fs::create_directories(target->parent_path(), made);
+    if (made) {
+        failure = files::WriteFailure(made.value());
+        return false;
+    }
     // Between reading the file and replacing it no other instance writes it.
+    // A lock is judged as for every file the program saves: only one that
+    // another running instance holds through the wait stops the save.
     const files::FileWriterLock lock(*target);
-    if (!lock.Held())
+    if (lock.Busy()) {
+        failure = {files::FileProblem::LockHeld, 0};
         return false;
+    }
     // What the file holds now: another instance may have written it since.
-    const std::optional<std::string> current = ReadSettingsFile(*target);
-    if (!current)
+    std::string current;
+    if (files::ReadRegularFile(*target, kMaxSettingsFileBytes, current, &failure) == files::FileRead::Refused)
         return false;
-    PrivateIni merged(*current);
+    failure = {};
+    // The text is merged and checked in a private file: a failure there is
+    // the program's own, which the system's words do not name.
+    const files::FileFailure unknown{files::FileProblem::Other, 0};
+    PrivateIni merged(current);
     const std::optional<std::string> bytes = merged.Settings() ? merged.Changed(m_pending) : std::nullopt;
-    if (!bytes)
+    if (!bytes) {
+        failure = unknown;
         return false;
+    }
     // The status keeps only its first error, which for a file that was
     // malformed when read hides a failed write: the text must show what was
     // written.
     PrivateIni written(*bytes);
-    if (!written.Settings())
+    if (!written.Settings()) {
+        failure = unknown;
         return false;
+    }
     const Values values = written.All();
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
-        if (Text(values.value(it.key())) != Text(it.value()))
+        if (Text(values.value(it.key())) != Text(it.value())) {
+            failure = unknown;
             return false;
+        }
     }
-    if (!files::SaveFileReplacing(*target, *bytes, {.lockHeld = true}))
+    if (!files::SaveFileReplacing(*target, *bytes, {.lockHeld = true}, &failure))
         return false;
     m_values = values;
     m_pending.clear();

@@ -18,8 +18,8 @@ namespace platform {
 // destruction, which would only wait on the same lock again. The file is
 // read and saved as every file of the program is: only a regular file, or a
 // link to one, is read or written; a device, a pipe, a folder, a file
-// without a write bit or a lock that cannot be taken within a few seconds
-// leaves it as it is.
+// without a write bit or a lock another running instance holds through the
+// wait (files::FileWriterLock) leaves it as it is.
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore();
@@ -33,8 +33,9 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     // Writes the file now; false when it could not be written (read-only,
-    // disk full, a folder or a device in its place, its lock stuck).
-    bool Flush() override;
+    // disk full, a folder or a device in its place, its lock held by another
+    // running instance), and `why` says why.
+    bool Flush(files::FileFailure* why = nullptr) override;
     // The file behind the store.
     std::string Location() const override;
 

@@ -29,7 +29,7 @@ inline constexpr std::string_view kTextGetVersionFailed = "GetVersionEx(&osvi) f
 inline constexpr std::string_view kTextNoTimer = "Not enough timers available for this window.";
 inline constexpr std::string_view kCaptionTimer = "Kv";
 // Shown once at exit when the settings file could not be written, followed
-// by " to <file>." or by ".".
+// by " to <file>", a colon and why, as files::DescribeFailure says it.
 inline constexpr std::string_view kTextSettingsNotSaved = "Your settings could not be saved";
 // No help ships: the contents box says so, and it and each command's help
 // point to the manual page's section on the window.

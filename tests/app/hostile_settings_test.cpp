@@ -23,6 +23,7 @@
 #include "document/html_page.h"
 #include "document/persistent_settings.h"
 #include "document/settings_store.h"
+#include "files/file_writer_lock.h"
 #include "support/memory_settings_store.h"
 #include "support/scripted_dialog_runner.h"
 #include "support/special_files.h"
@@ -202,7 +203,8 @@ TEST_F(HostileSettings, ASettingsFileThatCannotBeWrittenIsReportedOnceAtExit)
     Stop();
 
     ASSERT_EQ(runner.messages.size(), 1u);
-    EXPECT_EQ(runner.messages[0].text, QStringLiteral("Your settings could not be saved to ") + ini + u'.');
+    EXPECT_EQ(runner.messages[0].text, QStringLiteral("Your settings could not be saved to ") + ini
+                                           + QStringLiteral(": it is not a regular file."));
     EXPECT_EQ(runner.messages[0].caption, QStringLiteral("Tonalith"));
     EXPECT_EQ(runner.messages[0].icon, platform::MessageIcon::Exclamation);
 }
@@ -229,20 +231,22 @@ TEST_F(HostileSettings, ALinkToADeviceAPipeOrAFolderIsLeftAloneAndReported)
         Stop();
 
         ASSERT_EQ(runner.messages.size(), 1u);
-        EXPECT_EQ(runner.messages[0].text,
-                  QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
+        EXPECT_EQ(runner.messages[0].text, QStringLiteral("Your settings could not be saved to ")
+                                               + QString::fromStdString(IniPath())
+                                               + QStringLiteral(": it is not a regular file."));
         EXPECT_EQ(fs::symlink_status(target).type(), testsupport::TypeOf(kind));
         EXPECT_TRUE(fs::is_symlink(ini));
     }
 }
 
-// A lock beside the settings file that no writer can take, a folder or a
-// pipe: File > Exit neither waits on it nor opens it, says the settings
-// were not saved, and the chord added meanwhile is in the User Directory.
-TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
+// A lock beside the settings file that is no writer's lock, a folder or a
+// pipe: File > Exit neither waits on it nor opens it, and saves the settings
+// beside it as it saves the chord added meanwhile to the User Directory.
+TEST_F(HostileSettings, ALockThatIsNoWritersLockNeitherHoldsUpTheCloseNorKeepsTheSettings)
 {
     namespace fs = std::filesystem;
     using testsupport::SpecialFile;
+    using Clock = std::chrono::steady_clock;
     const fs::path documents = UseDocumentsFolder();
     const fs::path lock = IniPath() + ".lock";
     for (const SpecialFile kind : {SpecialFile::Folder, SpecialFile::Fifo}) {
@@ -250,10 +254,6 @@ TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
         fs::remove_all(lock);
         fs::remove(documents / "UserDir.kv");
         WriteSettings({{{"Misc", "instr"}, "3001"}});
-        const std::string settings = [&] {
-            std::ifstream in(IniPath(), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
         ASSERT_TRUE(testsupport::MakeSpecialFile(kind, lock));
         std::optional<testsupport::FifoOpenWatch> watch;
         if (kind == SpecialFile::Fifo)
@@ -263,17 +263,17 @@ TEST_F(HostileSettings, AStuckSettingsLockNeitherHoldsUpTheCloseNorLosesAChord)
         Start();
         Doc().m_listUserDir.push_back({"Mine", 0x091});
         g_bUserDirModified = true;
+        const Clock::time_point start = Clock::now();
         Frame().close();
+        EXPECT_LT(Clock::now() - start, files::kLockWait) << "waited on the lock";
         Stop();
 
-        ASSERT_EQ(runner.messages.size(), 1u);
-        EXPECT_EQ(runner.messages[0].text,
-                  QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
+        EXPECT_TRUE(runner.messages.empty());
         std::ifstream in(documents / "UserDir.kv", std::ios::binary);
         const std::string chords(std::istreambuf_iterator<char>(in), {});
         EXPECT_NE(chords.find("\nMine~145\r\r\n"), std::string::npos) << chords;
-        std::ifstream now(IniPath(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(now), {}), settings);
+        platform::QtSettingsStore saved(IniPath());
+        EXPECT_TRUE(saved.Contains("Window size", "Rect"));
         if (watch) {
             EXPECT_FALSE(watch->Opened()) << "the lock was opened";
         }
@@ -308,7 +308,9 @@ TEST_F(HostileSettings, TheUserDirectoryIsSavedBeforeTheSettings)
     EXPECT_EQ(texts, (std::vector<std::string>{"User directory file error\nYour User Directory could not be saved to "
                                                    + chords.string()
                                                    + ": it is read-only, or you have no permission to write there.",
-                                               "Your settings could not be saved to " + IniPath() + "."}));
+                                               "Your settings could not be saved to " + IniPath()
+                                                   + ": it is read-only, or you have no permission to write "
+                                                     "there."}));
     EXPECT_EQ(fs::status(IniPath()).permissions(), kReadOnly);
 }
 
@@ -343,8 +345,9 @@ TEST_F(HostileSettings, TwoStuckLocksCostOneWaitEachAtClose)
 
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(runner.messages[0].text.startsWith("User directory file error\n"));
-    EXPECT_EQ(runner.messages[1].text,
-              QStringLiteral("Your settings could not be saved to ") + QString::fromStdString(IniPath()) + u'.');
+    EXPECT_EQ(runner.messages[1].text, QStringLiteral("Your settings could not be saved to ")
+                                           + QString::fromStdString(IniPath())
+                                           + QStringLiteral(": another running program holds it locked."));
     using std::chrono::milliseconds;
     EXPECT_LT(shown[0] - start, milliseconds(4000)) << "one wait for the User Directory";
     EXPECT_LT(shown[1] - shown[0], milliseconds(4000)) << "one wait for the settings";

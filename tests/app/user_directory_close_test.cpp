@@ -78,7 +78,7 @@ TEST_F(UserDirectoryClose, GoingBackKeepsTheWindowAndTheChordsAndTheNextCloseSav
     constexpr const char* kReadOnly = "it is read-only, or you have no permission to write there";
     struct Row {
         const char* label;
-        std::function<bool()> block;  // false when it cannot be made here
+        std::function<bool()> block;  // false when it could not be made
         std::function<void()> free;
         const char* reason;
     };
@@ -86,7 +86,7 @@ TEST_F(UserDirectoryClose, GoingBackKeepsTheWindowAndTheChordsAndTheNextCloseSav
     const std::vector<Row> rows = {
         {"a read-only file", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); return true; },
          [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, kReadOnly},
-        {"a read-only folder", [&] { return readOnlyFolder.emplace(m_documents).Made(); },
+        {"a read-only folder", [&] { readOnlyFolder.emplace(m_documents); return true; },
          [&] { readOnlyFolder.reset(); }, kReadOnly},
         {"a folder in its place", [&] { return fs::remove(file) && fs::create_directories(file / "inside"); },
          [&] { fs::remove_all(file); }, "it is not a regular file"},
@@ -104,8 +104,8 @@ TEST_F(UserDirectoryClose, GoingBackKeepsTheWindowAndTheChordsAndTheNextCloseSav
         fs::create_directories(m_documents);
         std::ofstream(file, std::ios::binary) << kTheirs;
         fs::remove(IniPath());
-        if (!row.block())
-            continue;
+        // Every row runs: one that cannot be set up fails.
+        ASSERT_TRUE(row.block()) << "could not be set up";
         StartAndAdd();
         midi.calls.clear();
 

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 
 #include "document/html_page.h"
 #include "document/user_directory_file.h"
+#include "files/file_writer_lock.h"
 #include "tests/document/doc_fixture.h"
 #include "tests/support/disk_calls_scope.h"
 #include "tests/support/special_files.h"
@@ -167,21 +170,70 @@ TEST_P(SavedFiles, AnythingButARegularFileIsLeftAlone)
     }
 }
 
+// The pause of a writer that waits for a lock, held until the test lets it
+// go: the test sees the writer wait, for as long as it needs.
+struct HeldPause {
+    static inline std::mutex mutex;
+    static inline std::condition_variable changed;
+    static inline bool waiting = false;
+    static inline bool released = false;
+    static inline bool finished = false;  // the writer is done, waiting or not
+
+    static void Pause(const fs::path&, std::chrono::milliseconds)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        waiting = true;
+        changed.notify_all();
+        changed.wait(lock, [] { return released; });
+    }
+    static bool SeenWaiting()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(30), [] { return waiting || finished; });
+        return waiting;
+    }
+    static void Finish()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+        changed.notify_all();
+    }
+    static void Release()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
 // Another writer holds the file: this one waits for it to finish rather
 // than write at the same time, then writes its own.
 TEST_P(SavedFiles, ASecondWriterWaitsForTheFirst)
 {
     const fs::path saved = dir / "saved";
     Write(saved, "theirs");
+    // The first writer: another thread of this program.
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
     const fs::path lock = dir / "saved.lock";
-    Write(lock, "");
+    Write(lock, std::to_string(getpid()) + "\n" + host + "\n");
+    const files::LockWaitCalls system = files::LockWait();
+    HeldPause::waiting = false;
+    HeldPause::released = false;
+    HeldPause::finished = false;
+    files::LockWait().pause = HeldPause::Pause;
 
     bool saved_ok = false;
-    std::thread writer([&] { saved_ok = Save(saved); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    std::thread writer([&] {
+        saved_ok = Save(saved);
+        HeldPause::Finish();
+    });
+    EXPECT_TRUE(HeldPause::SeenWaiting()) << "the writer never waited for the lock";
     EXPECT_EQ(Read(saved), "theirs");
     fs::remove(lock);
+    HeldPause::Release();
     writer.join();
+    files::LockWait() = system;
 
     EXPECT_TRUE(saved_ok);
     EXPECT_EQ(Read(saved), Expected());

@@ -539,7 +539,7 @@ TEST_F(UserDirFileTest, AListTheFileCannotTakeIsKeptAndSaysWhy)
     std::optional<DiskCallsScope> unreadable;
     struct Row {
         const char* label;
-        std::function<bool()> block;  // false when it cannot be made here
+        std::function<bool()> block;  // false when it could not be made
         std::function<void()> free;
         FileProblem problem;
         const char* words;
@@ -549,7 +549,7 @@ TEST_F(UserDirFileTest, AListTheFileCannotTakeIsKeptAndSaysWhy)
         {"a read-only file", [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); return true; },
          [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }, FileProblem::NotWritable,
          "it is read-only, or you have no permission to write there"},
-        {"a read-only folder", [&] { return readOnlyFolder.emplace(documents).Made(); },
+        {"a read-only folder", [&] { readOnlyFolder.emplace(documents); return true; },
          [&] { readOnlyFolder.reset(); }, FileProblem::NotWritable,
          "it is read-only, or you have no permission to write there"},
         {"a folder in its place", [&] { return fs::remove(file) && fs::create_directories(file / "inside"); },
@@ -584,8 +584,7 @@ TEST_F(UserDirFileTest, AListTheFileCannotTakeIsKeptAndSaysWhy)
         fs::remove_all(documents);
         fs::create_directories(documents);
         Write(file, bytes);
-        if (!row.block())
-            continue;
+        ASSERT_TRUE(row.block()) << "could not be set up";
         const bool regular = fs::is_regular_file(file);
         const auto written = regular ? fs::last_write_time(file) : fs::file_time_type{};
         document::LoadUserDirectory(state, docs);

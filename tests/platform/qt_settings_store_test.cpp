@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/qt_settings_store.h"
+#include "tests/support/lock_states.h"
+#include "tests/support/lock_wait_scope.h"
 #include "tests/support/special_files.h"
 #include "tests/support/unwritable_files.h"
 
@@ -149,36 +151,50 @@ TEST_F(QtSettingsStoreTest, IntegersFromAHandEditedFile)
     EXPECT_EQ(store.ReadString("Misc", "Name"), "Port A, Port B");
 }
 
-TEST_F(QtSettingsStoreTest, FlushSaysWhetherTheFileWasWritten)
+// And, when it was not, why, in the words of every failure box.
+TEST_F(QtSettingsStoreTest, FlushSaysWhetherTheFileWasWrittenAndWhyNot)
 {
     struct Row {
         const char* label;
         std::function<void()> make;
-        bool written;
+        const char* why;  // empty: written
     };
     const QString path = QString::fromStdString(Path());
     std::string junk;
     for (int i = 0; i < 4000; ++i)
         junk += static_cast<char>(i * 7919 % 256);
+    std::optional<testsupport::DiskFullScope> fullDisk;
     const std::vector<Row> rows = {
-        {"no file yet", [] {}, true},
-        {"malformed file", [&] { WriteFile(junk + "\n[Misc]\nvel=\"open\n[[[\n=5\n"); }, true},
-        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in the way"))); }, false},
+        {"no file yet", [] {}, ""},
+        {"malformed file", [&] { WriteFile(junk + "\n[Misc]\nvel=\"open\n[[[\n=5\n"); }, ""},
+        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in the way"))); },
+         "it is not a regular file"},
         {"far larger than a settings file",
          [&] {
              WriteFile("[Misc]\nvel=1\n");
              std::filesystem::resize_file(Path(), platform::kMaxSettingsFileBytes + 1);
          },
-         false},
+         "it is larger than 1 MiB"},
+        {"read-only",
+         [&] {
+             WriteFile("[Misc]\nvel=1\n");
+             std::filesystem::permissions(Path(), std::filesystem::perms::owner_read);
+         },
+         "it is read-only, or you have no permission to write there"},
+        {"a full disk", [&] { fullDisk.emplace(); }, "the disk is full"},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
         QDir(path).removeRecursively();
         QFile::remove(path);
         row.make();
         platform::QtSettingsStore store(Path());
         store.WriteInt("Misc", "vel", 3);
         store.WriteString("Midi\\Output", "Name", "Port A, Port B");
-        EXPECT_EQ(store.Flush(), row.written) << row.label;
+        files::FileFailure why;
+        EXPECT_EQ(store.Flush(&why), *row.why == '\0');
+        EXPECT_EQ(why.problem == files::FileProblem::None ? "" : files::DescribeFailure(why), row.why);
+        fullDisk.reset();
     }
 }
 
@@ -386,8 +402,9 @@ TEST_F(QtSettingsStoreTest, AFileWithoutItsWriteBitIsLeftAlone)
 }
 
 // A lock beside the file that is no writer's lock, a folder or a pipe, is
-// neither waited on nor opened: the settings are not written, and say so.
-TEST_F(QtSettingsStoreTest, ALockThatCannotBeTakenLeavesTheFileAsItIs)
+// neither waited on nor opened, and is left as it is: the settings are
+// written beside it, as the User Directory is.
+TEST_F(QtSettingsStoreTest, ALockThatIsNoWritersLockIsPassedOver)
 {
     using testsupport::SpecialFile;
     namespace fs = std::filesystem;
@@ -401,17 +418,51 @@ TEST_F(QtSettingsStoreTest, ALockThatCannotBeTakenLeavesTheFileAsItIs)
         std::optional<testsupport::FifoOpenWatch> watch;
         if (kind == SpecialFile::Fifo)
             watch.emplace(lock);
+        const auto start = std::chrono::steady_clock::now();
         {
             platform::QtSettingsStore store(Path());
             EXPECT_EQ(store.ReadInt("Misc", "vel"), 9);
             store.WriteInt("Misc", "vel", 3);
-            EXPECT_FALSE(store.Flush());
+            EXPECT_TRUE(store.Flush());
         }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, files::kLockWait) << "waited on it";
         if (watch) {
             EXPECT_FALSE(watch->Opened()) << "the lock was opened";
         }
-        EXPECT_EQ(FileText(), bytes);
+        EXPECT_EQ(platform::QtSettingsStore(Path()).ReadInt("Misc", "vel"), 3);
         EXPECT_EQ(fs::symlink_status(lock).type(), testsupport::TypeOf(kind));
+    }
+}
+
+// The settings judge whatever stands where their lock goes as every save
+// does, so they are saved whenever the User Directory would be: at once or
+// after one wait, and only a live holder's lock keeps them from the file.
+TEST_F(QtSettingsStoreTest, EveryLockStateSavesTheSettingsOrKeepsThemAsTheTableSays)
+{
+    namespace fs = std::filesystem;
+    const std::string bytes = "[Misc]\nvel=9\n";
+    const fs::path lock = Path() + ".lock";
+    for (const testsupport::LockStateRow& row : testsupport::LockStates()) {
+        SCOPED_TRACE(row.label);
+        WriteFile(bytes);
+        testsupport::MadeLockState made(row, lock);
+        ASSERT_TRUE(made.Made()) << "cannot be made here";
+        testsupport::InstantLockWait wait;
+        platform::QtSettingsStore store(Path());
+        store.WriteInt("Misc", "vel", 3);
+
+        files::FileFailure why;
+        const bool saved = store.Flush(&why);
+        if (row.outcome == testsupport::LockOutcome::NotWrittenOver) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(files::DescribeFailure(why), "another running program holds it locked");
+            EXPECT_EQ(FileText(), bytes);
+        } else {
+            EXPECT_TRUE(saved) << files::DescribeFailure(why);
+            EXPECT_EQ(platform::QtSettingsStore(Path()).ReadInt("Misc", "vel"), 3);
+        }
+        EXPECT_EQ(testsupport::WaitedAsSaid(row, wait.Waited(lock)), "");
+        EXPECT_TRUE(testsupport::LeftAsItWas(row) ? made.Unchanged() : made.Gone());
     }
 }
 
@@ -435,12 +486,12 @@ TEST_F(QtSettingsStoreTest, AFailedFlushIsNotTriedAgainAtTheEnd)
         EXPECT_EQ(FileText(), bytes);
     }
 
-    const fs::path lock = Path() + ".lock";
-    ASSERT_TRUE(testsupport::MakeSpecialFile(testsupport::SpecialFile::Folder, lock));
+    // As the superuser too: the write bit is honoured.
+    fs::permissions(Path(), fs::perms::owner_read);
     auto store = std::make_unique<platform::QtSettingsStore>(Path());
     store->WriteInt("Misc", "vel", 3);
     EXPECT_FALSE(store->Flush());
-    fs::remove_all(lock);
+    fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write);
     store->WriteInt("Misc", "dur", 5);
     store.reset();
     platform::QtSettingsStore after(Path());

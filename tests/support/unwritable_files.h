@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "tests/support/disk_calls_scope.h"
@@ -57,8 +60,9 @@ private:
 
 // A folder in which no file may be made or renamed, until Release. Its
 // permission bits stop a user; the superuser, whom they do not stop, is
-// stopped by the file system's immutable flag. False from Made when neither
-// holds here.
+// stopped by the file system's immutable flag, or, where that cannot be set
+// (no right to, or a file system without it), by the writer's own system
+// calls answering as the kernel would. One such folder at a time.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder) : m_folder(std::move(folder))
@@ -66,19 +70,23 @@ public:
         namespace fs = std::filesystem;
         fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                                       | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-        m_made = ::geteuid() != 0 || SetImmutable(true);
+        if (::geteuid() == 0 && !SetImmutable(true)) {
+            Refused() = m_folder.string() + "/";
+            m_calls.emplace();
+            files::Disk().open = OpenRefused;
+            files::Disk().rename = RenameRefused;
+        }
     }
     ~ReadOnlyFolder() { Release(); }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool Made() const { return m_made; }
 
     void Release()
     {
         namespace fs = std::filesystem;
         if (m_immutable)
             SetImmutable(false);
+        m_calls.reset();
         std::error_code ignored;
         fs::permissions(m_folder,
                         fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
@@ -103,9 +111,34 @@ private:
         return done;
     }
 
+    // The folder whose entries the calls refuse to make or rename, with a
+    // slash at its end.
+    static std::string& Refused()
+    {
+        static std::string folder;
+        return folder;
+    }
+    static bool InFolder(const char* path) { return std::string_view(path).starts_with(Refused()); }
+    static int OpenRefused(const char* path, int flags, mode_t mode)
+    {
+        if ((flags & O_CREAT) != 0 && InFolder(path)) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::open(path, flags, mode);
+    }
+    static int RenameRefused(const char* from, const char* to)
+    {
+        if (InFolder(from) || InFolder(to)) {
+            errno = EACCES;
+            return -1;
+        }
+        return std::rename(from, to);
+    }
+
     std::filesystem::path m_folder;
-    bool m_made = false;
     bool m_immutable = false;
+    std::optional<DiskCallsScope> m_calls;
 };
 
 // Every new file of a save fails to be made, as on a full disk, while the
