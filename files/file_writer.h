@@ -41,7 +41,8 @@ private:
 };
 
 struct SaveOptions {
-    // The file being replaced stays as the file's name with "!" appended.
+    // The file being replaced stays as the file's name with "!" appended
+    // (SideFileName: shortened where the name leaves no room).
     bool keepBackup = false;
     // The caller holds the FileWriterLock of the link-resolved target.
     bool lockHeld = false;

@@ -11,6 +11,7 @@
 
 #include "files/file_reader.h"
 #include "files/file_writer.h"
+#include "files/side_files.h"
 
 namespace fs = std::filesystem;
 
@@ -63,7 +64,7 @@ namespace files {
 
 FileWriterLock::FileWriterLock(const fs::path& target) : m_path(target)
 {
-    m_path += ".lock";
+    m_path = SideFilePath(target, ".lock");
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         const Attempt attempt = Take();

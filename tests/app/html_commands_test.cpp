@@ -39,6 +39,34 @@ TEST_F(HtmlCommands, SavedChordsLoadBackIntoTheScratchPad)
     EXPECT_EQ(Doc().GetPadRow(0).w[1], Doc().GetVoicing(0)[1]);
 }
 
+// A name of 255 bytes, the most the file system takes, is saved like any
+// other, and loads back.
+TEST_F(HtmlCommands, APageWithTheLongestNameIsSavedAndLoadsBack)
+{
+    Start();
+    Doc().SearchNewChord(0x488, true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string stem(255 - 5, 'c');
+    const QString path = dir.filePath(QString::fromStdString(stem + ".html"));
+    ChoosePath chooser(path);
+    const platform::ScopedDialogRunner scoped(chooser);
+
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileSaveAsHtml));
+    EXPECT_EQ(chooser.messages, std::vector<std::string>{});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<param name=\"info1\""));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+
+    Frame().Commands().Execute(cmd::ViewScratchPad);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Frame().Commands().Execute(cmd::FileLoadHtmlToScratchPad));
+    EXPECT_EQ(chooser.messages, std::vector<std::string>{});
+    EXPECT_EQ(Doc().m_nPadCount, 12);
+    EXPECT_EQ(Doc().m_strPadTitle2, stem);
+}
+
 // Started from a folder of no interest to the user, the first file dialog
 // opens in the Documents folder, the next where the user chose a file.
 TEST_F(HtmlCommands, FileDialogsStartInTheDocumentsFolderThenWhereAFileWasChosen)
