@@ -13,10 +13,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFileOpenError = "File open error";
-constexpr const char* kFileWriteError = "The page could not be saved to\n";
-constexpr const char* kNoChordsInPage = "This file holds no chords to load.\nThe Scratch Pad is unchanged.";
-constexpr const char* kFretboardPage =
-    "This page shows a fretboard map, which has no chords to load.\nThe Scratch Pad is unchanged.";
+constexpr const char* kPageNotSaved = "The page could not be saved to ";
+// Each follows "Nothing was loaded from <file>: ".
+constexpr const char* kNoChordsInPage = "it holds no chords";
+constexpr const char* kFretboardPage = "it shows a fretboard map, which has no chords";
+
+std::string NothingLoadedText(const std::string& path, const char* reason)
+{
+    return "Nothing was loaded from " + path + ": " + reason + ".\nThe Scratch Pad is unchanged.";
+}
 
 }  // namespace
 
@@ -38,8 +43,10 @@ void CKvwinDoc::OnFileSaveAsHtml()
         document::HtmlDefaultNames(*this).fileName, document::kHtmlSuffix, document::kHtmlSaveFilter);
     if (!path)
         return;
-    if (!files::SaveFileReplacing(*path, document::buildHtmlPage(*this, settings)))
-        m_ports.ui->MessageBox(kFileWriteError + *path, ports::MessageIcon::Warning);
+    files::FileFailure why;
+    if (!files::SaveFileReplacing(*path, document::buildHtmlPage(*this, settings), {}, &why))
+        m_ports.ui->MessageBox(kPageNotSaved + *path + ": " + files::DescribeFailure(why) + ".",
+                               ports::MessageIcon::Warning);
 }
 
 void CKvwinDoc::OnFileLoadHtmlToScratchPad()
@@ -61,7 +68,11 @@ void CKvwinDoc::OnFileLoadHtmlToScratchPad()
     page.secondTitle = fs::path(*path).stem().string();
     switch (document::applyToScratchPad(*this, page)) {
     case document::PageLoad::Loaded: break;
-    case document::PageLoad::NoChords: m_ports.ui->MessageBox(kNoChordsInPage, ports::MessageIcon::Warning); break;
-    case document::PageLoad::Fretboard: m_ports.ui->MessageBox(kFretboardPage, ports::MessageIcon::Warning); break;
+    case document::PageLoad::NoChords:
+        m_ports.ui->MessageBox(NothingLoadedText(*path, kNoChordsInPage), ports::MessageIcon::Warning);
+        break;
+    case document::PageLoad::Fretboard:
+        m_ports.ui->MessageBox(NothingLoadedText(*path, kFretboardPage), ports::MessageIcon::Warning);
+        break;
     }
 }

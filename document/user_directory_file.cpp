@@ -118,15 +118,16 @@ void ParseUserDirFile(std::string_view bytes, UserDirList& list)
 
 UserDirList MergeUserDirLists(const UserDirList& read, const UserDirList& ours, const UserDirList& theirs)
 {
+    // What others did since `read`, copy by copy: two instances that add
+    // the same chord have added two.
     const EntryCounts inRead = Count(read);
-    const EntryCounts inOurs = Count(ours);
     const EntryCounts inTheirs = Count(theirs);
     EntryCounts deleted;
     for (const auto& [key, count] : inRead)
         deleted[key] = std::max(0, count - CountOf(inTheirs, key));
     EntryCounts added;
     for (const auto& [key, count] : inTheirs)
-        added[key] = std::max(0, count - std::max(CountOf(inRead, key), CountOf(inOurs, key)));
+        added[key] = std::max(0, count - CountOf(inRead, key));
 
     UserDirList merged;
     merged.reserve(ours.size() + theirs.size());

@@ -86,9 +86,10 @@ std::string FormatUserDirFile(const UserDirList& list);
 // last "~", so a name may hold one.
 void ParseUserDirFile(std::string_view bytes, UserDirList& list);
 
-// The changes from `read` to `ours` put on top of `theirs`: entries only
-// `theirs` added follow at the end, entries it deleted go unless `ours`
-// added them again.
+// The changes from `read` to `ours` put on top of `theirs`, counted copy by
+// copy, as entries alike in name and notes may stand more than once: every
+// copy either side added stays, those `theirs` added following at the end,
+// and every copy either side deleted takes one away.
 UserDirList MergeUserDirLists(const UserDirList& read, const UserDirList& ours, const UserDirList& theirs);
 
 }  // namespace document

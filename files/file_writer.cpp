@@ -8,31 +8,30 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "files/disk_calls.h"
 #include "files/file_reader.h"
 #include "files/save_target.h"
+#include "files/side_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kTempSuffix = ".tmp";
-constexpr const char* kBackupTempSuffix = ".bak";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kBackupTempSuffix = ".bak";
+static_assert(kTempSuffix.size() == kBackupTempSuffix.size(), "the clean-up looks for one length");
 // The random part of those names, in hexadecimal digits.
 constexpr std::size_t kTagDigits = 32;
-
-fs::path WithSuffix(const fs::path& path, const std::string& suffix)
-{
-    fs::path result = path;
-    result += suffix;
-    return result;
-}
+// What follows the file's name: ".", the tag and one of the suffixes.
+constexpr std::size_t kUniqueEndingSize = 1 + kTagDigits + kTempSuffix.size();
 
 // A name beside `target` that no other writer, in this process or another,
 // picks: random, and taken only when it was free.
-fs::path UniqueName(const fs::path& target, const char* suffix)
+fs::path UniqueName(const fs::path& target, std::string_view suffix)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::random_device random;
@@ -42,22 +41,26 @@ fs::path UniqueName(const fs::path& target, const char* suffix)
         for (int d = 0; d < 8; ++d, bits >>= 4)
             tag += kDigits[bits & 0xF];
     }
-    return WithSuffix(target, tag + suffix);
+    return files::SideFilePath(target, tag.append(suffix));
 }
 
-// Whether `name` is one UniqueName makes for `target`.
-bool IsUniqueNameOf(const std::string& name, const std::string& target)
+// Whether `name` is one UniqueName makes for `target` in a folder that takes
+// names of `limit` bytes.
+bool IsUniqueNameOf(const std::string& name, const std::string& target, std::size_t limit)
 {
-    const std::size_t tagEnd = target.size() + 1 + kTagDigits;
-    if (name.size() <= tagEnd || name.compare(0, target.size(), target) != 0 || name[target.size()] != '.')
+    if (name.size() < kUniqueEndingSize)
         return false;
-    for (std::size_t i = target.size() + 1; i < tagEnd; ++i) {
-        const char c = name[i];
+    const std::string ending = name.substr(name.size() - kUniqueEndingSize);
+    const std::string_view suffix = std::string_view(ending).substr(1 + kTagDigits);
+    if (ending[0] != '.' || (suffix != kTempSuffix && suffix != kBackupTempSuffix))
+        return false;
+    for (std::size_t i = 1; i <= kTagDigits; ++i) {
+        const char c = ending[i];
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     }
-    const std::string suffix = name.substr(tagEnd);
-    return suffix == kTempSuffix || suffix == kBackupTempSuffix;
+    // A long name is shortened alike whatever the tag.
+    return name == files::SideFileName(target, ending, limit);
 }
 
 // Files of earlier saves of `target` that were cut off before they were
@@ -67,10 +70,11 @@ void RemoveLeftovers(const fs::path& target)
 {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string name = target.filename().string();
+    const std::size_t limit = files::NameLimit(folder);
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ignored;
-        if (!IsUniqueNameOf(it->path().filename().string(), name) || !it->is_regular_file(ignored)
+        if (!IsUniqueNameOf(it->path().filename().string(), name, limit) || !it->is_regular_file(ignored)
             || it->is_symlink(ignored))
             continue;
         const fs::file_time_type written = fs::last_write_time(it->path(), ignored);
@@ -159,7 +163,7 @@ bool KeepBackup(const fs::path& target, files::FileFailure& why)
             return false;
         }
     }
-    if (!Rename(temp, WithSuffix(target, "!"), why)) {
+    if (!Rename(temp, files::SideFilePath(target, "!"), why)) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         return false;

@@ -8,7 +8,8 @@
 namespace files {
 
 struct SaveOptions {
-    // The file being replaced stays as the file's name with "!" appended.
+    // The file being replaced stays as the file's name with "!" appended
+    // (SideFileName: shortened where the name leaves no room).
     bool keepBackup = false;
     // The caller already took its turn at the FileWriterLock of the
     // link-resolved target.

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "files/file_reader.h"
+#include "files/side_files.h"
 
 namespace fs = std::filesystem;
 
@@ -125,7 +126,7 @@ LockWaitCalls& LockWait()
 
 FileWriterLock::FileWriterLock(const fs::path& target) : m_path(target)
 {
-    m_path += ".lock";
+    m_path = SideFilePath(target, ".lock");
     const LockWaitCalls& wait = LockWait();
     const auto deadline = wait.now() + kLockWait;
     int takeOvers = 0;

@@ -10,6 +10,7 @@
 #include "document/html_page.h"
 #include "tests/document/doc_fixture.h"
 #include "tests/support/special_files.h"
+#include "tests/support/unwritable_files.h"
 
 namespace fs = std::filesystem;
 
@@ -90,30 +91,42 @@ TEST_F(HtmlCommands, SaveReplacesAnExistingFileWhole)
     EXPECT_EQ(filesIn(dir), 1);
 }
 
+// The box names the file and says why, in the words of every other failure
+// to save; the file stays as it was.
 TEST_F(HtmlCommands, FilesThatCannotBeWrittenAreReported)
 {
+    enum class Setup { None, ReadOnlyFile, FullDisk };
     struct Case {
         const char* what;
         fs::path path;
-        bool readOnlyFile;
+        Setup setup;
+        const char* reason;
     };
     const Case cases[] = {
-        {"missing folder", dir / "missing" / "page.html", false},
-        {"a folder", dir, false},
-        {"read-only file", dir / "kept.html", true},
+        {"missing folder", dir / "missing" / "page.html", Setup::None, "no such file or directory"},
+        {"a folder", dir, Setup::None, "it is not a regular file"},
+        {"read-only file", dir / "kept.html", Setup::ReadOnlyFile,
+         "it is read-only, or you have no permission to write there"},
+        {"a full disk", dir / "kept.html", Setup::FullDisk, "the disk is full"},
     };
     addPadChord(3, "C");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ui.messages.clear();
-        if (c.readOnlyFile) {
+        if (c.setup != Setup::None) {
+            fs::remove(c.path);
             Write(c.path, "old");
-            fs::permissions(c.path, fs::perms::owner_read);
         }
+        if (c.setup == Setup::ReadOnlyFile)
+            fs::permissions(c.path, fs::perms::owner_read);
+        std::optional<testsupport::DiskFullScope> full;
+        if (c.setup == Setup::FullDisk)
+            full.emplace();
         files.answer = c.path.string();
         doc->OnFileSaveAsHtml();
-        ASSERT_EQ(ui.messages.size(), 1u) << c.what;
-        EXPECT_EQ(ui.messages[0], "The page could not be saved to\n" + c.path.string()) << c.what;
-        if (c.readOnlyFile) {
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"The page could not be saved to " + c.path.string() + ": "
+                                                        + c.reason + "."});
+        if (c.setup != Setup::None) {
             EXPECT_EQ(Read(c.path), "old");
         }
     }
@@ -163,16 +176,14 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
         const char* what;
         std::string bytes;  // nothing: the file is missing
         bool missing;
-        const char* message;
+        const char* reason;  // nothing: the file could not be read
     };
     const Case cases[] = {
         {"missing file", "", true, nullptr},
-        {"not a page", "just text\r\n<title>a page</title>\r\n<p>hello</p>", false,
-         "This file holds no chords to load.\nThe Scratch Pad is unchanged."},
-        {"binary", std::string("\0\x01\xFF<title>\n\0", 11), false,
-         "This file holds no chords to load.\nThe Scratch Pad is unchanged."},
+        {"not a page", "just text\r\n<title>a page</title>\r\n<p>hello</p>", false, "it holds no chords"},
+        {"binary", std::string("\0\x01\xFF<title>\n\0", 11), false, "it holds no chords"},
         {"fretboard", "<title>E</title>\r\n<param name=\"info1\" value=\"01A" + std::string(120, 'H') + "\">", false,
-         "This page shows a fretboard map, which has no chords to load.\nThe Scratch Pad is unchanged."},
+         "it shows a fretboard map, which has no chords"},
     };
     addPadChord(3, "C");
     for (const Case& c : cases) {
@@ -184,7 +195,8 @@ TEST_F(HtmlCommands, LoadTellsWhatCouldNotBeRead)
         doc->OnFileLoadHtmlToScratchPad();
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         const std::string message =
-            c.message ? c.message : "File open error\n" + path.string() + ": it does not exist.";
+            c.reason ? "Nothing was loaded from " + path.string() + ": " + c.reason + ".\nThe Scratch Pad is unchanged."
+                     : "File open error\n" + path.string() + ": it does not exist.";
         EXPECT_EQ(ui.messages[0], message) << c.what;
         EXPECT_EQ(doc->m_nPadCount, 1) << c.what;
         EXPECT_EQ(doc->m_strPadTitle, "Scratch Pad") << c.what;

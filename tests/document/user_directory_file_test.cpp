@@ -682,13 +682,23 @@ TEST_F(UserDirFileTest, MergingWithWhatAnotherInstanceWrote)
     const std::vector<Row> rows = {
         {"nothing changed elsewhere", {a, b}, {a, b, c}, {a, b}, {a, b, c}},
         {"both added", {a}, {a, b}, {a, c}, {a, b, c}},
-        {"the same addition on both sides, once", {a}, {a, b}, {a, b}, {a, b}},
+        {"the same addition on both sides, twice", {a}, {a, b}, {a, b}, {a, b, b}},
         {"they deleted what we kept", {a, b}, {a, b, c}, {b}, {b, c}},
         {"we deleted what they kept", {a, b}, {b}, {a, b, d}, {b, d}},
         {"we changed what they deleted", {a}, {a1}, {}, {a1}},
         {"both changed one entry", {a}, {a1}, {a2}, {a1, a2}},
         {"we emptied the list", {a, b}, {}, {a, b, c}, {c}},
         {"copies counted", {a, a}, {a, a, a}, {a}, {a, a}},
+        {"we added one twice, they once", {}, {b, b}, {b}, {b, b, b}},
+        {"they added one twice, we once", {}, {b}, {b, b}, {b, b, b}},
+        {"we deleted one of two copies", {a, a}, {a}, {a, a}, {a}},
+        {"they deleted one of two copies", {a, a}, {a, a}, {a}, {a}},
+        {"both deleted the one copy", {a, b}, {b}, {b}, {b}},
+        {"each deleted one of two copies", {a, a, b}, {a, b}, {a, b}, {b}},
+        {"each deleted one of three copies", {a, a, a}, {a, a}, {a, a}, {a}},
+        {"we deleted one of two, they added a third", {a, a}, {a}, {a, a, a}, {a, a}},
+        {"they deleted both copies, we added one", {a, a}, {a, a, a}, {}, {a}},
+        {"we deleted and added back, they did nothing", {a, b}, {b, a}, {a, b}, {b, a}},
         {"the file could not be read at start", {}, {d}, {a, b}, {d, a, b}},
     };
     for (const Row& row : rows)
@@ -713,6 +723,27 @@ TEST_F(UserDirFileTest, TwoInstancesQuittingOneAfterTheOtherKeepBothAdditions)
 
     EXPECT_EQ(Read(file), std::string(kHeader) + "Seed~1\r\r\nSecond~3\r\r\nFirst~2\r\r\n");
     EXPECT_EQ(Read(documents / "UserDir.kv!"), std::string(kHeader) + "Seed~1\r\r\nOld~9\r\r\nFirst~2\r\r\n");
+}
+
+// Two instances add the same chord and delete one of two alike: the file
+// holds both additions, and both deletions took one each.
+TEST_F(UserDirFileTest, TwoInstancesDoingTheSameKeepEveryAdditionAndDeletion)
+{
+    const fs::path file = documents / "UserDir.kv";
+    Write(file, std::string(kHeader) + "Seed~1\r\r\nTwin~7\r\r\nTwin~7\r\r\n");
+    UserDirState first = state, second = state;
+    first.m_nUdirLoc = second.m_nUdirLoc = 1;
+    ASSERT_EQ(document::LoadUserDirectory(first, docs), UserDirResult::Ok);
+    ASSERT_EQ(document::LoadUserDirectory(second, docs), UserDirResult::Ok);
+
+    for (UserDirState* instance : {&first, &second}) {
+        engine::AddUserChord(instance->m_listUserDir, "Same", 5);
+        engine::DeleteUserChord(instance->m_listUserDir, 1);
+    }
+    ASSERT_EQ(document::SaveUserDirectory(first), UserDirResult::Ok);
+    ASSERT_EQ(document::SaveUserDirectory(second), UserDirResult::Ok);
+
+    EXPECT_EQ(Read(file), std::string(kHeader) + "Seed~1\r\r\nSame~5\r\r\nSame~5\r\r\n");
 }
 
 TEST_F(UserDirFileTest, TwoWritersAtOnceLoseNothingAndTheFileIsNeverMissing)
