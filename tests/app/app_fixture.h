@@ -14,7 +14,7 @@
 #include "app/main_frame.h"
 #include "document/kvwin_doc.h"
 #include "document/platform_ports.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
 #include "support/scripted_dialog_runner.h"
