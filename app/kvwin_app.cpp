@@ -9,10 +9,10 @@
 
 #include "app/about_box.h"
 #include "app/doc_commands.h"
-#include "app/frame_ui_port.h"
-#include "app/kvmidi_port.h"
 #include "app/main_frame.h"
-#include "app/screen_port.h"
+#include "app/midi_port_adapter.h"
+#include "app/screen_port_adapter.h"
+#include "app/ui_port_adapter.h"
 #include "app/version.h"
 #include "dialogs/options/options_dialog_port_adapter.h"
 #include "dialogs/pad_attributes/pad_attributes_dialog_port_adapter.h"

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/kvmidi_port.h"
 #include "app/kvwin_app.h"
 #include "app/main_frame.h"
+#include "app/midi_port_adapter.h"
 #include "document/kvwin_doc.h"
 #include "document/platform_ports.h"
 #include "engine/user_directory.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/screen_port.h"
+#include "app/screen_port_adapter.h"
 
 namespace {
 

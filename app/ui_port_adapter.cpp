@@ -1,4 +1,4 @@
-#include "app/frame_ui_port.h"
+#include "app/ui_port_adapter.h"
 
 #include "app/main_frame.h"
 

@@ -1,4 +1,4 @@
-#include "app/screen_port.h"
+#include "app/screen_port_adapter.h"
 
 #include <cmath>
 

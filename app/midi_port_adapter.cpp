@@ -1,4 +1,4 @@
-#include "app/kvmidi_port.h"
+#include "app/midi_port_adapter.h"
 
 #include <QMetaObject>
 
