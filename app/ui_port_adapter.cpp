@@ -2,43 +2,43 @@
 
 #include "app/main_frame.h"
 
-void CFrameUiPort::MessageBox(const std::string& text, ports::MessageIcon icon)
+void UiPortAdapter::MessageBox(const std::string& text, ports::MessageIcon icon)
 {
     m_frame.ShowMessageBox(text, icon);
 }
 
-int CFrameUiPort::ChoiceBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
-                            int escape)
+int UiPortAdapter::ChoiceBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,
+                             int escape)
 {
     return m_frame.AskMessageBox(text, icon, buttons, escape);
 }
 
-bool CFrameUiPort::HasStatusBar() const
+bool UiPortAdapter::HasStatusBar() const
 {
     return m_frame.m_wndStatusBar != nullptr;
 }
 
-void CFrameUiPort::SetStatusPane(int pane, const std::string& text)
+void UiPortAdapter::SetStatusPane(int pane, const std::string& text)
 {
     m_frame.SetStatusPane(pane, text);
 }
 
-void CFrameUiPort::SetTitle(const std::string& title)
+void UiPortAdapter::SetTitle(const std::string& title)
 {
     m_frame.SetTitleText(title);
 }
 
-void CFrameUiPort::SetSizeCombo(int chordsPerRow)
+void UiPortAdapter::SetSizeCombo(int chordsPerRow)
 {
     m_frame.SelectSizeCombo(chordsPerRow);
 }
 
-void CFrameUiPort::UpdateAllViews()
+void UiPortAdapter::UpdateAllViews()
 {
     m_frame.UpdateAllViews();
 }
 
-void CFrameUiPort::RefreshCommandStates()
+void UiPortAdapter::RefreshCommandStates()
 {
     m_frame.Commands().RequestRefresh();
 }

@@ -69,7 +69,7 @@ protected:
         CKvwinApp::Dependencies deps;
         deps.settings = m_store.get();
         if (useSystemMidi)
-            m_systemMidi = std::make_unique<CKvMidiPort>();
+            m_systemMidi = std::make_unique<MidiPortAdapter>();
         deps.midi = useSystemMidi ? static_cast<ports::MidiPort*>(m_systemMidi.get()) : &midi;
         deps.docs = useSystemDocs ? nullptr : &docs;
         deps.screen = &screen;
@@ -111,6 +111,6 @@ private:
     QTemporaryDir m_dir;
     QString m_previousDir;
     std::unique_ptr<platform::QtSettingsStore> m_store;
-    std::unique_ptr<CKvMidiPort> m_systemMidi;  // outlives the program on it
+    std::unique_ptr<MidiPortAdapter> m_systemMidi;  // outlives the program on it
     std::unique_ptr<CKvwinApp> m_app;
 };
