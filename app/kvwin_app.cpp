@@ -9,10 +9,10 @@
 
 #include "app/about_box.h"
 #include "app/doc_commands.h"
-#include "app/frame_ui_port.h"
-#include "app/kvmidi_port.h"
 #include "app/main_frame.h"
-#include "app/screen_port.h"
+#include "app/midi_port_adapter.h"
+#include "app/screen_port_adapter.h"
+#include "app/ui_port_adapter.h"
 #include "app/version.h"
 #include "dialogs/options/options_dialog_port_adapter.h"
 #include "dialogs/pad_attributes/pad_attributes_dialog_port_adapter.h"
@@ -98,7 +98,7 @@ void CKvwinApp::CreateMissingSettingsAndMidi()
         m_deps.settings = m_pOwnSettings.get();
     }
     if (!m_deps.midi) {
-        m_pOwnMidi = std::make_unique<CKvMidiPort>();
+        m_pOwnMidi = std::make_unique<MidiPortAdapter>();
         m_deps.midi = m_pOwnMidi.get();
     }
 }
@@ -132,9 +132,9 @@ bool CKvwinApp::CreateDocumentAndFrame()
 void CKvwinApp::CreateFrameAndPorts()
 {
     m_pMainFrame = std::make_unique<CMainFrame>(*m_deps.settings);
-    m_pUiPort = std::make_unique<CFrameUiPort>(*m_pMainFrame);
+    m_pUiPort = std::make_unique<UiPortAdapter>(*m_pMainFrame);
     CMainFrame* frame = m_pMainFrame.get();
-    m_pScreenPort = std::make_unique<CScreenPort>(*m_deps.screen, [frame] { return frame->View() != nullptr; });
+    m_pScreenPort = std::make_unique<ScreenPortAdapter>(*m_deps.screen, [frame] { return frame->View() != nullptr; });
 }
 
 void CKvwinApp::CreateDocument()

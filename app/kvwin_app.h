@@ -8,12 +8,12 @@
 #include "engine/word_table.h"
 #include "platform/command_target.h"
 
-class CFrameUiPort;
+class UiPortAdapter;
 class CKvwinDoc;
 class CKvwinView;
 class FontCatalog;
 class CMainFrame;
-class CScreenPort;
+class ScreenPortAdapter;
 class DocsFolder;
 class OsInfo;
 class QPrinter;
@@ -118,8 +118,8 @@ private:
     std::unique_ptr<platform::PrintDriver> m_pPrintDriver;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CKvwinView* m_pView = nullptr;  // owned by the frame
-    std::unique_ptr<CFrameUiPort> m_pUiPort;
-    std::unique_ptr<CScreenPort> m_pScreenPort;
+    std::unique_ptr<UiPortAdapter> m_pUiPort;
+    std::unique_ptr<ScreenPortAdapter> m_pScreenPort;
     std::unique_ptr<dialogs::SearchDialogPortAdapter> m_pSearchDialogs;
     std::unique_ptr<dialogs::UserDirectoryDialogPortAdapter> m_pUserDirectoryDialogs;
     std::unique_ptr<dialogs::OptionsDialogPortAdapter> m_pOptionsDialogs;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "document/kvwin_doc.h"
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "document/persistent_settings.h"
 
 namespace {

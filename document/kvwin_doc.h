@@ -11,7 +11,7 @@
 #include "document/user_directory_file.h"
 #include "engine/defaults.h"
 #include "engine/pitch.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 #include "engine/voicings.h"
 #include "engine/word_table.h"
 

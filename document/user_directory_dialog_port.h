@@ -4,7 +4,7 @@
 
 #include "document/note_boxes.h"
 #include "engine/pitch.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 
 namespace ports {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 #include "files/file_failure.h"
 
 class DocsFolder;

@@ -6,7 +6,7 @@
 
 #include "engine/chord_names_data.h"
 #include "engine/pitch.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 
 // Shown for a note set with no built-in and no user name.
 inline constexpr std::string_view kNoChordIdFound = "No chord id found";

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/kvwin_doc.h"
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "document/persistent_settings.h"
 #include "document/text_decoding.h"
 #include "view/hit_test.h"

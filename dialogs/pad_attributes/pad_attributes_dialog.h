@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/pad_attributes/pad_attributes_logic.h"
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "platform/template_dialog.h"
 
 namespace dialogs {

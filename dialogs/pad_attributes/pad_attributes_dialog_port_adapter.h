@@ -1,5 +1,5 @@
 #pragma once
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "engine/pitch.h"
 
 // The Scratch Pad chord that the attributes dialog edits, apart from its

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/search/diagram_widget.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 #include "platform/property_sheet.h"
 
 namespace dialogs {

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "dialogs/common/note_box_logic.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 #include "platform/property_sheet.h"
 
 namespace dialogs {

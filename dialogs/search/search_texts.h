@@ -3,7 +3,7 @@
 
 #include "document/search_dialog_port.h"
 #include "engine/pitch.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 
 // What the search dialogs show, as plain functions.
 namespace dialogs {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "dialogs/common/note_box_logic.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 
 // The User Directory dialogs without their widgets.
 namespace dialogs {

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/kvmidi_port.h"
 #include "app/kvwin_app.h"
 #include "app/main_frame.h"
+#include "app/midi_port_adapter.h"
 #include "document/kvwin_doc.h"
 #include "document/platform_ports.h"
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 #include "platform/qt_settings_store.h"
 #include "support/fake_ports.h"
 #include "support/scripted_dialog_runner.h"
@@ -69,7 +69,7 @@ protected:
         CKvwinApp::Dependencies deps;
         deps.settings = m_store.get();
         if (useSystemMidi)
-            m_systemMidi = std::make_unique<CKvMidiPort>();
+            m_systemMidi = std::make_unique<MidiPortAdapter>();
         deps.midi = useSystemMidi ? static_cast<ports::MidiPort*>(m_systemMidi.get()) : &midi;
         deps.docs = useSystemDocs ? nullptr : &docs;
         deps.screen = &screen;
@@ -111,6 +111,6 @@ private:
     QTemporaryDir m_dir;
     QString m_previousDir;
     std::unique_ptr<platform::QtSettingsStore> m_store;
-    std::unique_ptr<CKvMidiPort> m_systemMidi;  // outlives the program on it
+    std::unique_ptr<MidiPortAdapter> m_systemMidi;  // outlives the program on it
     std::unique_ptr<CKvwinApp> m_app;
 };

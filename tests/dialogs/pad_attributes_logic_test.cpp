@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/pad_attributes/pad_attributes_logic.h"
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "tests/document/doc_fixture.h"
 
 using dialogs::PadChordEdit;

@@ -1,6 +1,6 @@
 // What the attributes dialog of a Scratch Pad chord gets from the document
 // and what its OK writes back.
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "tests/document/doc_fixture.h"
 #include "tests/support/pad_chords.h"
 

@@ -1,245 +1,50 @@
-// LAYOUT.md holds against the code: its build order is read from the file
-// itself, then every include and every link of the program's folders is
-// checked against it.
+// LAYOUT.md holds against the code: its build order, its exceptions and the
+// folders it keeps free of Qt are read from the file itself, then every
+// include of the program's folders and every link of their build, as CMake
+// resolves it, is judged by them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "layout_check.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A header a folder may include although its folder comes later.
-struct Exception {
-    std::string folder;
-    std::string header;
-    std::string reason;
+struct Ran {
+    int status = -1;
+    std::string output;
 };
 
-const std::vector<Exception> kExceptions = {
-    {"document", "kvmidi/results.h",
-     "the MIDI library's result codes and device capabilities, plain constants and one struct: the library's "
-     "codes and the document's texts for them are one set, and there is nothing of kvmidi/ to link"},
-};
-
-std::string ReadText(const fs::path& path)
+// A command and what it printed, its words passed as they are.
+Ran RunCommand(const std::vector<std::string>& words)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string command;
+    for (const std::string& word : words) {
+        command += '\'';
+        for (char c : word)
+            command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += "' ";
+    }
+    command += "2>&1";
+    Ran ran;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return ran;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        ran.output.append(buffer, n);
+    ran.status = ::pclose(pipe);
+    return ran;
 }
-
-// One item of the numbered list under "## The libraries, in build order":
-// the folder, the program's folders its "Links" sentence names, and the
-// item's line.
-struct Library {
-    std::string folder;
-    std::set<std::string> links;
-    int line = 0;
-};
-
-std::vector<Library> ReadBuildOrder(const fs::path& layout)
-{
-    std::istringstream in(ReadText(layout));
-    const std::regex item(R"(^\d+\. `([a-z_]+)/`)");
-    const std::regex folder("`([a-z_]+)/`");
-    std::vector<Library> order;
-    bool inList = false;
-    bool inLinks = false;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (line.rfind("## ", 0) == 0) {
-            inList = line == "## The libraries, in build order";
-            continue;
-        }
-        if (!inList)
-            continue;
-        std::smatch m;
-        if (std::regex_search(line, m, item)) {
-            order.push_back({m[1], {}, number});
-            inLinks = false;
-            line = m.suffix();
-        }
-        if (order.empty())
-            continue;
-        if (const auto at = line.find("Links"); at != std::string::npos) {
-            inLinks = true;
-            line = line.substr(at);
-        }
-        if (!inLinks)
-            continue;
-        for (auto f = std::sregex_iterator(line.begin(), line.end(), folder); f != std::sregex_iterator(); ++f)
-            order.back().links.insert((*f)[1]);
-    }
-    return order;
-}
-
-class Layout {
-public:
-    Layout(fs::path root, std::vector<Exception> exceptions)
-        : m_root(std::move(root)), m_libraries(ReadBuildOrder(m_root / "LAYOUT.md")),
-          m_exceptions(std::move(exceptions))
-    {
-        for (const Library& library : m_libraries)
-            m_order.push_back(library.folder);
-        for (const std::string& folder : m_order)
-            ReadLinks(folder);
-        for (const Library& library : m_libraries)
-            CheckLinksAsWritten(library);
-    }
-
-    const std::vector<std::string>& Order() const { return m_order; }
-
-    // One line per fault, each naming the file and the line.
-    std::vector<std::string> Faults() const
-    {
-        std::vector<std::string> faults = m_linkFaults;
-        for (const std::string& folder : m_order)
-            CheckIncludes(folder, faults);
-        return faults;
-    }
-
-private:
-    int Rank(const std::string& folder) const
-    {
-        const auto it = std::find(m_order.begin(), m_order.end(), folder);
-        return it == m_order.end() ? -1 : static_cast<int>(it - m_order.begin());
-    }
-
-    // The program's folders named in the folder's library calls, with the
-    // line each is named on; a later one is a fault.
-    void ReadLinks(const std::string& folder)
-    {
-        const std::string path = folder + "/CMakeLists.txt";
-        std::string text = ReadText(m_root / path);
-        // Comments blanked in place, so offsets still give the lines.
-        text = std::regex_replace(text, std::regex("#[^\n]*"), "");
-        const std::regex call(R"((tonalith_folder_library|target_link_libraries)\s*\(([^)]*)\))");
-        const std::regex word(R"([A-Za-z0-9_:]+)");
-        for (auto c = std::sregex_iterator(text.begin(), text.end(), call); c != std::sregex_iterator(); ++c) {
-            const std::string args = (*c)[2];
-            const auto argsAt = static_cast<std::size_t>(c->position(2));
-            bool first = true;
-            for (auto w = std::sregex_iterator(args.begin(), args.end(), word); w != std::sregex_iterator(); ++w) {
-                const std::string name = w->str();
-                if (std::exchange(first, false) || Rank(name) < 0 || name == folder)
-                    continue;
-                m_links[folder].insert(name);
-                if (Rank(name) > Rank(folder)) {
-                    const auto at = argsAt + static_cast<std::size_t>(w->position());
-                    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
-                    m_linkFaults.push_back(path + ":" + std::to_string(line) + ": links " + name
-                                           + "/, which comes after " + folder + "/ in LAYOUT.md");
-                }
-            }
-        }
-    }
-
-    // What LAYOUT.md says a folder links is what its CMakeLists links.
-    void CheckLinksAsWritten(const Library& library)
-    {
-        const auto it = m_links.find(library.folder);
-        const std::set<std::string> linked = it == m_links.end() ? std::set<std::string>{} : it->second;
-        if (linked == library.links)
-            return;
-        const auto names = [](const std::set<std::string>& folders) {
-            std::string all;
-            for (const std::string& f : folders)
-                all += (all.empty() ? "" : ", ") + f + "/";
-            return all.empty() ? std::string("none of the program's folders") : all;
-        };
-        m_linkFaults.push_back("LAYOUT.md:" + std::to_string(library.line) + ": says " + library.folder + "/ links "
-                               + names(library.links) + "; " + library.folder + "/CMakeLists.txt links "
-                               + names(linked));
-    }
-
-    // The folders whose libraries the folder's library reaches.
-    std::set<std::string> Reached(const std::string& folder) const
-    {
-        std::set<std::string> reached;
-        std::vector<std::string> next{folder};
-        while (!next.empty()) {
-            const std::string f = next.back();
-            next.pop_back();
-            const auto it = m_links.find(f);
-            if (it == m_links.end())
-                continue;
-            for (const std::string& l : it->second)
-                if (reached.insert(l).second)
-                    next.push_back(l);
-        }
-        return reached;
-    }
-
-    bool Excepted(const std::string& folder, const std::string& header) const
-    {
-        return std::any_of(m_exceptions.begin(), m_exceptions.end(),
-                           [&](const Exception& e) { return e.folder == folder && e.header == header; });
-    }
-
-    void CheckIncludes(const std::string& folder, std::vector<std::string>& faults) const
-    {
-        const std::set<std::string> reached = Reached(folder);
-        const std::regex include(R"re(^\s*#\s*include\s+"(([a-z_]+)/[^"]+)")re");
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(m_root / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
-                files.push_back(entry.path());
-        }
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            const std::string name = fs::relative(file, m_root).generic_string();
-            std::istringstream in(ReadText(file));
-            int number = 0;
-            for (std::string line; std::getline(in, line);) {
-                ++number;
-                std::smatch m;
-                if (!std::regex_search(line, m, include))
-                    continue;
-                const std::string header = m[1];
-                const std::string other = m[2];
-                const std::string where = name + ":" + std::to_string(number) + ": includes " + header;
-                if (Rank(other) < 0 || other == folder || Excepted(folder, header))
-                    continue;
-                if (Rank(other) > Rank(folder))
-                    faults.push_back(where + ", of " + other + "/, which comes after " + folder + "/ in LAYOUT.md");
-                else if (!reached.count(other) && Compiled(header))
-                    faults.push_back(where + ", which is compiled in " + other + "/, a library " + folder
-                                     + "/ does not link");
-            }
-        }
-    }
-
-    // A header with a source file beside it is only half the story without
-    // that folder's library.
-    bool Compiled(const std::string& header) const
-    {
-        fs::path source = m_root / header;
-        source.replace_extension(".cpp");
-        return fs::exists(source);
-    }
-
-    fs::path m_root;
-    std::vector<Library> m_libraries;
-    std::vector<std::string> m_order;
-    std::vector<Exception> m_exceptions;
-    std::map<std::string, std::set<std::string>> m_links;
-    std::vector<std::string> m_linkFaults;
-};
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -249,46 +54,92 @@ std::string Joined(const std::vector<std::string>& lines)
     return all;
 }
 
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST(Layout, EveryIncludeAndLinkOfTheProgramKeepsToLayoutMd)
 {
-    const Layout layout(TONALITH_SOURCE_DIR, kExceptions);
-    ASSERT_GE(layout.Order().size(), 2u) << "LAYOUT.md lists no build order";
-    for (const std::string& folder : layout.Order())
-        EXPECT_TRUE(fs::exists(fs::path(TONALITH_SOURCE_DIR) / folder / "CMakeLists.txt"))
-            << "LAYOUT.md names " << folder << "/, which holds no library";
-    EXPECT_EQ(Joined(layout.Faults()), "");
+    const fs::path source = TONALITH_SOURCE_DIR;
+    const fs::path build = TONALITH_BINARY_DIR;
+    const layout::Rules rules = layout::ReadRules(source / "LAYOUT.md");
+    ASSERT_GE(rules.libraries.size(), 2u) << "LAYOUT.md lists no build order";
+    for (const layout::Library& library : rules.libraries)
+        EXPECT_TRUE(fs::exists(source / library.folder / "CMakeLists.txt"))
+            << "LAYOUT.md names " << library.folder << "/, which holds no library";
+
+    // The build folder configured once more, for CMake to say what it
+    // resolved: its graph of links and its trace of the CMake files.
+    const layout::BuildFiles files{build / "layout" / "links.dot", build / "layout" / "trace.json"};
+    fs::create_directories(files.graph.parent_path());
+    const Ran ran = RunCommand(layout::ConfigureCommand(TONALITH_CMAKE_COMMAND, source, build, files));
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    EXPECT_EQ(Joined(layout::Faults(source, rules, layout::ReadBuild(source, files), TONALITH_QT_HEADERS)), "");
 }
 
 TEST(Layout, TheBuildAddsTheFoldersInLayoutMdsOrder)
 {
-    const Layout layout(TONALITH_SOURCE_DIR, kExceptions);
+    const std::vector<std::string> order = layout::ReadRules(fs::path(TONALITH_SOURCE_DIR) / "LAYOUT.md").Order();
     const std::string root = ReadText(fs::path(TONALITH_SOURCE_DIR) / "CMakeLists.txt");
     std::string listed;
-    for (const std::string& folder : layout.Order())
+    for (const std::string& folder : order)
         listed += (listed.empty() ? "" : " ") + folder;
     EXPECT_NE(root.find("foreach(dir " + listed + ")"), std::string::npos)
         << "the root CMakeLists.txt does not add " << listed << " in this order";
 }
 
-// A small tree of two folders, a/ before b/, each with a library.
+// LAYOUT.md of the small tree below: a/ (line 4) before b/ (line 5), and
+// a/'s one exception (line 10).
+const std::string kRules =
+    "# Where\n\n## The libraries, in build order\n1. `a/` - first. No Qt. Links nothing.\n"
+    "2. `b/` - second, beside `c/`.\n   Links `a/` and Qt.\n\n";
+const std::string kExceptions = "## Exceptions\n\n- a/ includes `b/results.h`: a header of b/ alone.\n\n";
+const std::string kElse = "## Else\n1. `c/` - not a library\n";
+
+// The small tree's build, adding the folders named.
+std::string RootCMakeLists(const std::string& folders)
+{
+    return "cmake_minimum_required(VERSION 3.25)\nproject(fixture CXX)\n"
+           "add_library(Qt6::Widgets INTERFACE IMPORTED)\n"
+           "target_include_directories(Qt6::Widgets INTERFACE ${CMAKE_SOURCE_DIR}/qt)\n"
+           "function(tonalith_folder_library name)\n"
+           "  file(GLOB_RECURSE sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)\n"
+           "  add_library(${name} STATIC ${sources})\n"
+           "  target_link_libraries(${name} PUBLIC ${ARGN})\n"
+           "endfunction()\n"
+           "foreach(dir "
+           + folders + ")\n  add_subdirectory(${dir})\nendforeach()\n";
+}
+
+// A small tree of two folders, each a library, built by CMake; Qt is a
+// folder of headers beside them.
 class LayoutFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() / ("layout_test_" + std::to_string(::getpid()));
         fs::remove_all(m_root);
-        Write("LAYOUT.md",
-              "# Where\n\n## The libraries, in build order\n1. `a/` - first. Links nothing.\n"
-              "2. `b/` - second, beside `c/`.\n   Links `a/` and Qt.\n\n"
-              "## Else\n1. `c/` - not a library\n");
+        Write("LAYOUT.md", kRules + kExceptions + kElse);
+        Write("CMakeLists.txt", RootCMakeLists("a b"));
+        Write("qt/QtCore/QString", "#include \"qstring.h\"\n");
+        Write("qt/QtCore/qstring.h", "#pragma once\n");
         Write("a/CMakeLists.txt", "tonalith_folder_library(a)\n");
         Write("b/CMakeLists.txt", "# links a\ntonalith_folder_library(b a Qt6::Widgets)\n");
         Write("a/one.h", "#pragma once\n");
         Write("a/one.cpp", "#include \"a/one.h\"\n");
         Write("a/plain.h", "#pragma once\n");
+        Write("a/uses.cpp", "#include \"b/results.h\"\n");
+        Write("b/results.h", "#pragma once\n");
+        Write("b/two.h", "#pragma once\n");
         Write("b/two.cpp", "#include <vector>\n#include \"a/one.h\"\n");
+        Write("b/window.cpp", "#include <QString>\n");
     }
-    void TearDown() override { fs::remove_all(m_root); }
+    void TearDown() override
+    {
+        fs::remove_all(m_root);
+        fs::remove_all(m_build);
+    }
 
     void Write(const std::string& name, const std::string& text)
     {
@@ -296,7 +147,20 @@ protected:
         std::ofstream(m_root / name, std::ios::binary) << text;
     }
 
-    fs::path m_root;
+    // The tree configured by CMake, then judged.
+    std::string Faults()
+    {
+        const layout::BuildFiles files{m_build / "links.dot", m_build / "trace.json"};
+        fs::create_directories(m_build);
+        const Ran ran = RunCommand(layout::ConfigureCommand(TONALITH_CMAKE_COMMAND, m_root, m_build, files));
+        if (ran.status != 0)
+            return "cmake failed: " + ran.output;
+        return Joined(layout::Faults(m_root, layout::ReadRules(m_root / "LAYOUT.md"), layout::ReadBuild(m_root, files),
+                                     m_root / "qt"));
+    }
+
+    const fs::path m_root = fs::temp_directory_path() / ("layout_test_" + std::to_string(::getpid()));
+    const fs::path m_build = fs::temp_directory_path() / ("layout_test_build_" + std::to_string(::getpid()));
 };
 
 TEST_F(LayoutFixture, AFaultIsNamedByItsFileAndLine)
@@ -304,7 +168,7 @@ TEST_F(LayoutFixture, AFaultIsNamedByItsFileAndLine)
     struct Row {
         const char* what;
         const char* file;
-        const char* text;
+        std::string text;
         std::string faults;
     };
     const Row rows[] = {
@@ -312,22 +176,46 @@ TEST_F(LayoutFixture, AFaultIsNamedByItsFileAndLine)
          "a/three.cpp:2: includes b/two.h, of b/, which comes after a/ in LAYOUT.md\n"},
         {"an include in a subfolder", "a/sub/four.h", "#pragma once\n  #  include \"b/x.h\"\n",
          "a/sub/four.h:2: includes b/x.h, of b/, which comes after a/ in LAYOUT.md\n"},
+        {"an angle-bracketed include of a later folder", "a/five.cpp", "#include <b/two.h>\n",
+         "a/five.cpp:1: includes <b/two.h>, of b/, which comes after a/ in LAYOUT.md\n"},
+        {"a relative include of a later folder", "a/sub/six.cpp", "#include <vector>\n#include \"../../b/two.h\"\n",
+         "a/sub/six.cpp:2: includes ../../b/two.h (b/two.h), of b/, which comes after a/ in LAYOUT.md\n"},
+        {"a relative include of a header not there", "a/five.cpp", "#include \"../b/gone.h\"\n",
+         "a/five.cpp:1: includes ../b/gone.h (b/gone.h), of b/, which comes after a/ in LAYOUT.md\n"},
         {"a link to a later folder", "a/CMakeLists.txt", "# b is later\ntonalith_folder_library(a\n  b)\n",
-         "a/CMakeLists.txt:3: links b/, which comes after a/ in LAYOUT.md\n"
-         "LAYOUT.md:4: says a/ links none of the program's folders; a/CMakeLists.txt links b/\n"},
+         "a/CMakeLists.txt:2: links b/, which comes after a/ in LAYOUT.md\n"
+         "LAYOUT.md:4: says a/ links none of the program's folders; the build links b/ (b/ by a/CMakeLists.txt:2)\n"},
         {"a link through target_link_libraries", "a/CMakeLists.txt",
          "tonalith_folder_library(a)\ntarget_link_libraries(a PRIVATE b)\n",
          "a/CMakeLists.txt:2: links b/, which comes after a/ in LAYOUT.md\n"
-         "LAYOUT.md:4: says a/ links none of the program's folders; a/CMakeLists.txt links b/\n"},
+         "LAYOUT.md:4: says a/ links none of the program's folders; the build links b/ (b/ by a/CMakeLists.txt:2)\n"},
+        {"a link through a CMake variable", "a/CMakeLists.txt",
+         "tonalith_folder_library(a)\nset(extra b)\ntarget_link_libraries(a PUBLIC ${extra})\n",
+         "a/CMakeLists.txt:3: links b/, which comes after a/ in LAYOUT.md\n"
+         "LAYOUT.md:4: says a/ links none of the program's folders; the build links b/ (b/ by a/CMakeLists.txt:3)\n"},
         {"a compiled header of a folder not linked", "b/CMakeLists.txt", "tonalith_folder_library(b Qt6::Widgets)\n",
-         "LAYOUT.md:5: says b/ links a/; b/CMakeLists.txt links none of the program's folders\n"
+         "LAYOUT.md:5: says b/ links a/; the build links none of the program's folders\n"
          "b/two.cpp:2: includes a/one.h, which is compiled in a/, a library b/ does not link\n"},
+        {"a folder the build makes no library of", "CMakeLists.txt", RootCMakeLists("a"),
+         "LAYOUT.md:5: lists b/, yet the build makes no target of it\n"
+         "LAYOUT.md:5: says b/ links a/; the build links none of the program's folders\n"
+         "b/two.cpp:2: includes a/one.h, which is compiled in a/, a library b/ does not link\n"},
+        {"LAYOUT.md's exceptions deleted", "LAYOUT.md", kRules + kElse,
+         "a/uses.cpp:1: includes b/results.h, of b/, which comes after a/ in LAYOUT.md\n"},
+        {"an exception no file takes", "a/uses.cpp", "// b/ no more\n",
+         "LAYOUT.md:10: lists a/'s include of b/results.h as an exception, yet no file of a/ includes it\n"},
+        {"a Qt include in a folder without Qt", "a/five.cpp", "#include <cstdint>\n#include <QString>\n",
+         "a/five.cpp:2: includes <QString>, a Qt header, but LAYOUT.md says a/ uses no Qt\n"},
+        {"a Qt include by its module, quoted", "a/five.h", "#include \"QtCore/qstring.h\"\n",
+         "a/five.h:1: includes QtCore/qstring.h, a Qt header, but LAYOUT.md says a/ uses no Qt\n"},
+        {"Qt linked into a folder without Qt", "a/CMakeLists.txt", "tonalith_folder_library(a Qt6::Widgets)\n",
+         "a/CMakeLists.txt:1: links Qt6::Widgets, but LAYOUT.md says a/ uses no Qt\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
         Write(row.file, row.text);
-        EXPECT_EQ(Joined(Layout(m_root, {}).Faults()), row.faults);
+        EXPECT_EQ(Faults(), row.faults);
     }
 }
 
@@ -335,32 +223,39 @@ TEST_F(LayoutFixture, WhatTheRulesAllowIsNoFault)
 {
     struct Row {
         const char* what;
-        std::vector<std::pair<const char*, const char*>> files;
-        std::vector<Exception> exceptions;
+        std::vector<std::pair<const char*, std::string>> files;
     };
     const Row rows[] = {
-        {"the tree as it is", {}, {}},
+        {"the tree as it is", {}},
         {"a header-only header of a folder not linked",
-         {{"LAYOUT.md", "## The libraries, in build order\n1. `a/` - Links nothing.\n2. `b/` - Links Qt.\n"},
+         {{"LAYOUT.md",
+           "## The libraries, in build order\n1. `a/` - Links nothing.\n2. `b/` - Links Qt.\n\n" + kExceptions},
           {"b/CMakeLists.txt", "tonalith_folder_library(b)\n"},
-          {"b/two.cpp", "#include \"a/plain.h\"\n"}},
-         {}},
-        {"a system header that looks like a folder", {{"a/five.cpp", "#include <b/x.h>\n"}}, {}},
-        {"a folder LAYOUT.md does not list", {{"a/five.cpp", "#include \"c/x.h\"\n#include \"tests/x.h\"\n"}}, {}},
-        {"a listed exception", {{"a/five.cpp", "#include \"b/x.h\"\n"}}, {{"a", "b/x.h", "a reason"}}},
+          {"b/two.cpp", "#include \"a/plain.h\"\n"}}},
+        {"a system header that looks like a folder", {{"a/five.cpp", "#include <b/x.h>\n"}}},
+        {"a folder LAYOUT.md does not list", {{"a/five.cpp", "#include \"c/x.h\"\n#include \"tests/x.h\"\n"}}},
+        {"a listed exception",
+         {{"LAYOUT.md", kRules + kExceptions + "- a/ includes `b/x.h`: a reason.\n"},
+          {"a/five.cpp", "#include \"b/x.h\"\n"}}},
+        {"includes of its own folder, beside the file and relative",
+         {{"a/sub/seven.cpp", "#include \"eight.h\"\n#include \"../one.h\"\n#include <a/plain.h>\n"},
+          {"a/sub/eight.h", "#pragma once\n"}}},
+        {"an angle-bracketed include of a folder it links", {{"b/three.cpp", "#include <a/one.h>\n"}}},
+        {"a Qt include where LAYOUT.md allows Qt", {{"b/three.h", "#include \"QtCore/qstring.h\"\n"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
         for (const auto& [file, text] : row.files)
             Write(file, text);
-        EXPECT_EQ(Joined(Layout(m_root, row.exceptions).Faults()), "");
+        EXPECT_EQ(Faults(), "");
     }
 }
 
 TEST_F(LayoutFixture, TheOrderIsReadFromItsOwnHeadingOnly)
 {
-    EXPECT_EQ(Layout(m_root, {}).Order(), (std::vector<std::string>{"a", "b"}));
+    const layout::Rules rules = layout::ReadRules(m_root / "LAYOUT.md");
+    EXPECT_EQ(rules.Order(), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // An attributes-dialog port that records its presets and returns a scripted result.
 #include <vector>
 
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 
 struct FakePadAttributes : ports::PadAttributesDialogPort {
     std::vector<ports::PadAttributesPreset> presets;

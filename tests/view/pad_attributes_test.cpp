@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 
 #include "document/command_ids.h"
-#include "document/pad_attributes_port.h"
+#include "document/pad_attributes_dialog_port.h"
 #include "tests/support/fake_pad_attributes.h"
 #include "tests/view/mouse_fixture.h"
 #include "view/view_geometry.h"

@@ -7,12 +7,12 @@
 
 // The document's MIDI output on the process-wide kvmidi output. The result
 // of an open that finishes later is handed to the GUI thread here.
-class CKvMidiPort final : public ports::MidiPort {
+class MidiPortAdapter final : public ports::MidiPort {
 public:
-    CKvMidiPort();
-    ~CKvMidiPort() override;
-    CKvMidiPort(const CKvMidiPort&) = delete;
-    CKvMidiPort& operator=(const CKvMidiPort&) = delete;
+    MidiPortAdapter();
+    ~MidiPortAdapter() override;
+    MidiPortAdapter(const MidiPortAdapter&) = delete;
+    MidiPortAdapter& operator=(const MidiPortAdapter&) = delete;
 
     std::uint32_t Open(std::uint32_t deviceId) override;
     std::uint32_t Close() override;

@@ -4,9 +4,9 @@
 class CMainFrame;
 
 // The document's window side, on the main frame.
-class CFrameUiPort final : public ports::UiPort {
+class UiPortAdapter final : public ports::UiPort {
 public:
-    explicit CFrameUiPort(CMainFrame& frame) : m_frame(frame) {}
+    explicit UiPortAdapter(CMainFrame& frame) : m_frame(frame) {}
 
     void MessageBox(const std::string& text, ports::MessageIcon icon) override;
     int ChoiceBox(const std::string& text, ports::MessageIcon icon, const std::vector<std::string>& buttons,

@@ -1,4 +1,4 @@
-#include "engine/udir.h"
+#include "engine/user_directory.h"
 
 bool g_bUserDirModified = false;
 

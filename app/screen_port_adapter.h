@@ -8,9 +8,9 @@ class ScreenInfo;
 
 // The screen as the status line sees it: resolution class and desktop size
 // in device pixels, read once; nothing while there is no view.
-class CScreenPort final : public ports::ScreenPort {
+class ScreenPortAdapter final : public ports::ScreenPort {
 public:
-    CScreenPort(const ScreenInfo& screen, std::function<bool()> hasView);
+    ScreenPortAdapter(const ScreenInfo& screen, std::function<bool()> hasView);
 
     std::optional<ports::DisplayMetrics> ViewDisplayMetrics() const override;
 

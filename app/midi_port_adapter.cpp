@@ -1,10 +1,10 @@
-#include "app/kvmidi_port.h"
+#include "app/midi_port_adapter.h"
 
 #include <QMetaObject>
 
 #include "kvmidi/kvmidi.h"
 
-CKvMidiPort::CKvMidiPort()
+MidiPortAdapter::MidiPortAdapter()
 {
     kvmidi::KvMidiSetOpenedHandler([this](kvmidi::Output::Opened opened) {
         // On the opening thread, which the caller's Close waits for: the
@@ -24,18 +24,18 @@ CKvMidiPort::CKvMidiPort()
     });
 }
 
-CKvMidiPort::~CKvMidiPort()
+MidiPortAdapter::~MidiPortAdapter()
 {
     // Nothing posts to the receiver from here on; what it was sent goes with it.
     kvmidi::KvMidiSetOpenedHandler(nullptr);
 }
 
-void CKvMidiPort::SetOpenedHandler(OpenedHandler handler)
+void MidiPortAdapter::SetOpenedHandler(OpenedHandler handler)
 {
     m_onOpened = std::move(handler);
 }
 
-std::uint32_t CKvMidiPort::Open(std::uint32_t deviceId)
+std::uint32_t MidiPortAdapter::Open(std::uint32_t deviceId)
 {
     // Closed first, so that no result of the open before comes under the new count.
     Close();
@@ -44,7 +44,7 @@ std::uint32_t CKvMidiPort::Open(std::uint32_t deviceId)
     return result;
 }
 
-std::uint32_t CKvMidiPort::Close()
+std::uint32_t MidiPortAdapter::Close()
 {
     const std::uint32_t result = kvmidi::KvMidiClose();
     ++m_opens;
@@ -52,23 +52,23 @@ std::uint32_t CKvMidiPort::Close()
     return result;
 }
 
-std::uint32_t CKvMidiPort::ProgramChange(std::uint32_t program)
+std::uint32_t MidiPortAdapter::ProgramChange(std::uint32_t program)
 {
     return kvmidi::KvMidiProgramChange(program);
 }
 
-std::uint32_t CKvMidiPort::PlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity,
-                                    std::int32_t durationMs)
+std::uint32_t MidiPortAdapter::PlayNote(std::int32_t delayMs, std::uint32_t note, std::uint32_t velocity,
+                                        std::int32_t durationMs)
 {
     return kvmidi::KvMidiPlayNote(delayMs, note, velocity, durationMs);
 }
 
-std::uint32_t CKvMidiPort::NumDevs()
+std::uint32_t MidiPortAdapter::NumDevs()
 {
     return kvmidi::MidiOutGetNumDevs();
 }
 
-std::uint32_t CKvMidiPort::DevCaps(std::uint32_t id, kvmidi::MidiOutCaps& caps)
+std::uint32_t MidiPortAdapter::DevCaps(std::uint32_t id, kvmidi::MidiOutCaps& caps)
 {
     return kvmidi::MidiOutGetDevCaps(id, caps);
 }

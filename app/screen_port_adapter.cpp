@@ -1,13 +1,13 @@
-#include "app/screen_port.h"
+#include "app/screen_port_adapter.h"
 
 #include <cmath>
 
-CScreenPort::CScreenPort(const ScreenInfo& screen, std::function<bool()> hasView)
+ScreenPortAdapter::ScreenPortAdapter(const ScreenInfo& screen, std::function<bool()> hasView)
     : m_hasView(std::move(hasView)), m_dpi(&screen)
 {
 }
 
-std::optional<ports::DisplayMetrics> CScreenPort::ViewDisplayMetrics() const
+std::optional<ports::DisplayMetrics> ScreenPortAdapter::ViewDisplayMetrics() const
 {
     if (m_hasView && !m_hasView())
         return std::nullopt;

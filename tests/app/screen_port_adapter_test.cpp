@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/screen_port.h"
+#include "app/screen_port_adapter.h"
 
 namespace {
 
@@ -11,10 +11,10 @@ struct RightHandScreen final : ScreenInfo {
     Size PhysicalSizeMm() const override { return {}; }
 };
 
-TEST(ScreenPort, TheDesktopIsThePrimaryScreensOwnSize)
+TEST(ScreenPortAdapter, TheDesktopIsThePrimaryScreensOwnSize)
 {
     RightHandScreen screen;
-    const CScreenPort port(screen, [] { return true; });
+    const ScreenPortAdapter port(screen, [] { return true; });
     const auto metrics = port.ViewDisplayMetrics();
     ASSERT_TRUE(metrics);
     EXPECT_EQ(metrics->dpiX, 192);
