@@ -221,7 +221,7 @@ TEST_F(HostileSettings, ALinkToADeviceAPipeOrAFolderIsLeftAloneAndReported)
         const fs::path target = TempPath("target");
         fs::remove_all(target);
         fs::remove(ini);
-        if (!testsupport::MakeSpecialFile(kind, target))
+        if (!testsupport::MakeForRow(kind, target))
             continue;
         fs::create_symlink(target, ini);
         runner.messages.clear();

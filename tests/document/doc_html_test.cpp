@@ -246,7 +246,7 @@ TEST_F(HtmlCommands, LoadReadsOnlyARegularFileOfAPagesSize)
         fs::create_directories(folder);
         const fs::path target = folder / "target.html";
         if (c.special) {
-            if (!testsupport::MakeSpecialFile(*c.special, target))
+            if (!testsupport::MakeForRow(*c.special, target))
                 continue;
             // clang-format off
         } else {

@@ -156,7 +156,7 @@ TEST_P(SavedFiles, AnythingButARegularFileIsLeftAlone)
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path other = folder / "other";
-        if (!testsupport::MakeSpecialFile(row.kind, other))
+        if (!testsupport::MakeForRow(row.kind, other))
             continue;
         const fs::path saved = row.linked ? folder / "saved" : other;
         if (row.linked)

@@ -61,14 +61,14 @@ struct FileReaderTest : ::testing::Test {
     }
 
     // Makes what `standing` says at a fresh path in the folder; nothing when
-    // it cannot be made here.
+    // the row cannot run (MakeForRow).
     std::optional<fs::path> Make(const Standing& standing, const std::string& bytes, fs::perms mode)
     {
         const fs::path folder = dir / ("case" + std::to_string(++cases));
         fs::create_directories(folder);
         const fs::path target = folder / "target";
         if (standing.special) {
-            if (!testsupport::MakeSpecialFile(*standing.special, target))
+            if (!testsupport::MakeForRow(*standing.special, target))
                 return std::nullopt;
         } else {
             std::ofstream(target, std::ios::binary) << bytes;
@@ -79,7 +79,7 @@ struct FileReaderTest : ::testing::Test {
         const fs::path link = folder / "link";
         fs::create_symlink("target", link);
         if (standing.swappedTo) {
-            if (!testsupport::MakeSpecialFile(*standing.swappedTo, folder / "other"))
+            if (!testsupport::MakeForRow(*standing.swappedTo, folder / "other"))
                 return std::nullopt;
             fs::create_symlink("other", folder / "next");
             s_swapAt = link;

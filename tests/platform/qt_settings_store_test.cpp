@@ -205,13 +205,13 @@ TEST_F(QtSettingsStoreTest, OnlyARegularFileIsReadAndWritten)
 {
     struct Row {
         const char* label;
-        std::function<bool(const std::string&)> make;  // false: cannot be made here
+        std::function<bool(const std::string&)> make;  // false: the row cannot run
         bool linked;
         bool written;
     };
     using testsupport::SpecialFile;
     const auto special = [](SpecialFile kind) {
-        return [kind](const std::string& p) { return testsupport::MakeSpecialFile(kind, p); };
+        return [kind](const std::string& p) { return testsupport::MakeForRow(kind, p); };
     };
     const auto device = special(SpecialFile::ZeroDevice);
     const auto pipe = special(SpecialFile::Fifo);
@@ -312,7 +312,7 @@ TEST_F(QtSettingsStoreTest, NothingBesideTheSettingsFolderIsOpened)
         const fs::path config = fs::path(dir.path().toStdString()) / testsupport::Describe(kind);
         fs::create_directories(config / "Varnoth");
         const fs::path company = config / "Varnoth.conf";
-        if (!testsupport::MakeSpecialFile(kind, company))
+        if (!testsupport::MakeForRow(kind, company))
             continue;
         std::optional<testsupport::FifoOpenWatch> watch;
         if (kind == SpecialFile::Fifo)

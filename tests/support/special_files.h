@@ -6,8 +6,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -63,6 +66,23 @@ inline bool MakeSpecialFile(SpecialFile kind, const std::filesystem::path& path)
         return !ec;
     }
     }
+    return false;
+}
+
+// Makes `kind` at `path` for one row of a test's table; false when the row
+// cannot run. A row that cannot be set up fails the test, so that no row
+// passes without having run; only a device made by anyone but the superuser,
+// who alone may make one, is passed over, and said to be in the test's output.
+inline bool MakeForRow(SpecialFile kind, const std::filesystem::path& path)
+{
+    if (MakeSpecialFile(kind, path))
+        return true;
+    const bool device = kind == SpecialFile::ZeroDevice || kind == SpecialFile::NullDevice;
+    if (device && ::geteuid() != 0) {
+        std::cout << "[ NOT RUN  ] the row with " << Describe(kind) << ": only the superuser may make a device\n";
+        return false;
+    }
+    ADD_FAILURE() << Describe(kind) << " cannot be made at " << path;
     return false;
 }
 
