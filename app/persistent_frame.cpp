@@ -15,15 +15,6 @@
 
 namespace {
 
-// The window is fitted into its frame once the window manager has left the
-// frame alone this long: a window it is still restoring, which openbox
-// animates, goes astray when moved.
-constexpr int kFrameQuietMs = 250;
-// After the fit the window manager may still change the frame, as a restored
-// maximised window's turns into a normal one's; till then the window keeps
-// the outer rectangle it was given.
-constexpr int kFrameSettleMs = 1000;
-
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // A stored rectangle off every screen or larger than the desktop would
@@ -49,7 +40,10 @@ CPersistentFrame::CPersistentFrame(SettingsStore& store, QWidget* parent) : QMai
     connect(&m_frameQuiet, &QTimer::timeout, this, &CPersistentFrame::FitIntoFrame);
     m_frameSettle.setSingleShot(true);
     m_frameSettle.setInterval(kFrameSettleMs);
-    connect(&m_frameSettle, &QTimer::timeout, this, [this] { m_pendingOuter.reset(); });
+    connect(&m_frameSettle, &QTimer::timeout, this, [this] {
+        m_pendingOuter.reset();
+        m_bPlacementSettled = true;
+    });
 }
 
 CPersistentFrame::~CPersistentFrame() = default;
