@@ -54,6 +54,11 @@ protected:
 
 private:
     void ApplyPlacement(const WindowPlacement& placement);
+    // The outer rectangle the stored one is restored to on the screens there
+    // are, for a title bar of this height.
+    QRect PlaceOnScreens(int titleBarHeight) const;
+    // The frame's top, or an estimate before there is a frame.
+    int TitleBarHeight() const;
     WindowPlacement CurrentPlacement() const;
     // The normal rectangle with its frame.
     QRect NormalOuterRect() const;
@@ -73,6 +78,7 @@ private:
     bool m_bFirstActivate = true;
     bool m_bShown = false;
     bool m_bPlacementSettled = false;
+    WindowRect m_storedOuter;             // the rectangle the settings hold
     std::optional<QRect> m_pendingOuter;  // placed before the frame was known
     QTimer m_frameQuiet;                  // the frame has been left alone
     QTimer m_frameSettle;                 // ends the wait for the frame
