@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "document/settings_store.h"
+#include "support/display_scale.h"
 
 // Where a window manager frames the main window. Run under one of its own
 // (tests/frame_placement_test.sh); with no frame to place, skipped.
@@ -133,6 +134,45 @@ TEST_F(FramePlacement, TheStoredRectangleIsTheFrames)
         Start();
         EXPECT_EQ(SettledFrame(), Describe(c.frame)) << c.label;
         Stop();
+    }
+}
+
+// A window whose title bar could not be grabbed comes onto the screen at its
+// size with the whole title bar in view, and stays there over restarts; one
+// whose title bar can be grabbed stays where it was. The screen is 1280 x 1024
+// pixels: 640 x 512 at 200 %.
+TEST_F(FramePlacement, ATitleBarOutOfReachComesOntoTheScreenAndStaysThere)
+{
+    struct Case {
+        const char* label;
+        const char* stored;
+        QRect frame;        // at 100 %
+        QRect frameScaled;  // at 200 %
+    };
+    const Case cases[] = {
+        {"title bar above the screen", "0100 -380 0590 0010", {100, 0, 490, 390}, {100, 0, 490, 390}},
+        {"49 x 39 in view at the bottom right", "1279 1023 1769 1413", {790, 634, 490, 390}, {10, 10, 490, 390}},
+        {"a pixel in view at 200 %", "0639 0511 1129 0901", {639, 511, 490, 390}, {150, 122, 490, 390}},
+    };
+    const bool scaled = testsupport::ExpectedScale() == 2.0;
+    ASSERT_TRUE(scaled || testsupport::ExpectedScale() == 1.0) << "cases for 100 % and 200 % only";
+    for (const Case& c : cases) {
+        const QRect expected = scaled ? c.frameScaled : c.frame;
+        WriteWindow(c.stored, 0, 0);
+        Start();
+        EXPECT_EQ(SettledFrame(), Describe(expected)) << c.label;
+        const QRect frame = Frame().frameGeometry();
+        const QRect titleBar(frame.topLeft(), QPoint(frame.right(), Frame().geometry().top() - 1));
+        EXPECT_TRUE(Frame().screen()->availableGeometry().contains(titleBar))
+            << c.label << ": title bar " << Describe(titleBar);
+        Stop();
+        const std::string stored = StoredRect();
+        for (int restart = 1; restart <= 2; ++restart) {
+            Start();
+            EXPECT_EQ(SettledFrame(), Describe(expected)) << c.label << ", restart " << restart;
+            Stop();
+            EXPECT_EQ(StoredRect(), stored) << c.label << ", restart " << restart;
+        }
     }
 }
 
