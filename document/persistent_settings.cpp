@@ -115,8 +115,8 @@ bool OnAnyScreen(const WindowRect& window, const std::vector<Rect>& available)
     });
 }
 
-// The longest run of the title bar that lies on the screens at its full
-// height; screens side by side join into one run.
+// Whether the title bar can be grabbed: the longest run of it that lies on
+// the screens at its full height, where screens side by side join into one.
 bool TitleBarReachable(const WindowRect& window, const std::vector<Rect>& available, int titleBarHeight)
 {
     const Strip bar = TitleBar(window, titleBarHeight);
@@ -154,7 +154,7 @@ const Rect* NearestScreen(const WindowRect& window, const std::vector<Rect>& ava
     const Strip bar = TitleBar(window, titleBarHeight);
     const Rect* nearest = nullptr;
     double nearestDistance = 0;
-    Span nearestShown = 0;
+    double nearestShown = 0;
     for (const Rect& screen : available) {
         if (screen.isEmpty())
             continue;
@@ -165,7 +165,7 @@ const Rect* NearestScreen(const WindowRect& window, const std::vector<Rect>& ava
             std::max<Span>(0, std::min<Span>(window.right, screen.right) - std::max<Span>(window.left, screen.left));
         const Span shownHeight =
             std::max<Span>(0, std::min<Span>(window.bottom, screen.bottom) - std::max<Span>(window.top, screen.top));
-        const Span shown = shownWidth * shownHeight;
+        const double shown = static_cast<double>(shownWidth) * static_cast<double>(shownHeight);
         if (!nearest || distance < nearestDistance || (distance == nearestDistance && shown > nearestShown)) {
             nearest = &screen;
             nearestDistance = distance;

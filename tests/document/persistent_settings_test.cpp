@@ -366,6 +366,7 @@ TEST(PersistentSettings, ATitleBarOutOfReachIsBroughtWhollyOntoTheNearestScreen)
     const std::vector<Rect> mirrored = {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}};
     const std::vector<Rect> far = {{2000, 0, 3280, 1024}};
     const std::vector<Rect> none = {{500, 500, 500, 900}};  // no area
+    const std::vector<Rect> widest = {{kMin, 0, kMax, 1024}};
     const WindowRect fallback{10, 10, 500, 400};
     // clang-format off
     const std::vector<Row> rows = {
@@ -393,6 +394,7 @@ TEST(PersistentSettings, ATitleBarOutOfReachIsBroughtWhollyOntoTheNearestScreen)
         {"end of the number range",       one,      {kMax - 490, 1000, kMax, 1390}, 24,   fallback},
         {"start of the number range",     one,      {kMin, 0, kMin + 490, 390},     24,   fallback},
         {"turned over",                   one,      {1769, 1413, 1279, 1023},       24,   fallback},
+        {"screen as wide as the numbers", widest,   {100, 1023, 590, 1413},         24,   {100, 634, 590, 1024}},
         {"default off the only screen",   far,      {-3000, 0, -2510, 390},         24,   {2000, 10, 2490, 400}},
         {"no usable screen",              none,     {100, -380, 590, 10},           24,   fallback},
     };
