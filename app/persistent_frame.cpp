@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "document/settings_store.h"
@@ -15,30 +16,7 @@
 
 namespace {
 
-// The window is fitted into its frame once the window manager has left the
-// frame alone this long: a window it is still restoring, which openbox
-// animates, goes astray when moved.
-constexpr int kFrameQuietMs = 250;
-// After the fit the window manager may still change the frame, as a restored
-// maximised window's turns into a normal one's; till then the window keeps
-// the outer rectangle it was given.
-constexpr int kFrameSettleMs = 1000;
-
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// A stored rectangle off every screen or larger than the desktop would
-// open the window where nobody can reach it, or at a size that swamps the
-// window system.
-WindowRect PlaceOnScreens(const WindowRect& stored)
-{
-    std::vector<Rect> available;
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        available.push_back(platform::fromQRect(screen->availableGeometry()));
-        desktop |= screen->geometry();
-    }
-    return document::PlaceWindowRect(stored, available, platform::fromQRect(desktop));
-}
 
 }  // namespace
 
@@ -49,7 +27,10 @@ CPersistentFrame::CPersistentFrame(SettingsStore& store, QWidget* parent) : QMai
     connect(&m_frameQuiet, &QTimer::timeout, this, &CPersistentFrame::FitIntoFrame);
     m_frameSettle.setSingleShot(true);
     m_frameSettle.setInterval(kFrameSettleMs);
-    connect(&m_frameSettle, &QTimer::timeout, this, [this] { m_pendingOuter.reset(); });
+    connect(&m_frameSettle, &QTimer::timeout, this, [this] {
+        m_pendingOuter.reset();
+        m_bPlacementSettled = true;
+    });
 }
 
 CPersistentFrame::~CPersistentFrame() = default;
@@ -69,8 +50,8 @@ void CPersistentFrame::ActivateFrame()
 void CPersistentFrame::ApplyPlacement(const WindowPlacement& placement)
 {
     // The stored rectangle is the outer one, frame and title bar included.
-    const WindowRect r = PlaceOnScreens(placement.m_rcNormal);
-    const QRect outer(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    m_storedOuter = placement.m_rcNormal;
+    const QRect outer = PlaceOnScreens(TitleBarHeight());
     PlaceFrame(outer);
     m_pendingOuter = outer;
     m_normalMargins = m_placedMargins;
@@ -92,6 +73,27 @@ void CPersistentFrame::ApplyPlacement(const WindowPlacement& placement)
         break;
     }
     }
+}
+
+QRect CPersistentFrame::PlaceOnScreens(int titleBarHeight) const
+{
+    std::vector<Rect> available;
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        available.push_back(platform::fromQRect(screen->availableGeometry()));
+        desktop |= screen->geometry();
+    }
+    const WindowRect r =
+        document::PlaceWindowRect(m_storedOuter, available, platform::fromQRect(desktop), titleBarHeight);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+int CPersistentFrame::TitleBarHeight() const
+{
+    const int framed = FrameMargins().top();
+    // Until the window manager frames the window, a title bar of the style's
+    // height, in the window's own scaled pixels.
+    return framed > 0 ? framed : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
 }
 
 QMargins CPersistentFrame::FrameMargins() const
@@ -136,8 +138,10 @@ void CPersistentFrame::FitIntoFrame()
     const QMargins margins = FrameMargins();
     if (margins.isNull())
         return;
-    if (margins != m_placedMargins) {
-        const QRect outer = *m_pendingOuter;
+    // With the frame known, whether the title bar can be reached is known too.
+    const QRect outer = PlaceOnScreens(margins.top());
+    if (margins != m_placedMargins || outer != *m_pendingOuter) {
+        m_pendingOuter = outer;
         PlaceFrame(outer);
     }
     if (!m_frameSettle.isActive())

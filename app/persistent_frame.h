@@ -29,6 +29,19 @@ public:
     // never loaded.
     virtual void SaveFrameSettings();
 
+    // The window is fitted into its frame once the window manager has left
+    // the frame alone this long: a window it is still restoring, which
+    // openbox animates, goes astray when moved.
+    static constexpr int kFrameQuietMs = 250;
+    // After the fit the window manager may still change the frame, as a
+    // restored maximised window's turns into a normal one's; till then the
+    // window keeps the outer rectangle it was given.
+    static constexpr int kFrameSettleMs = 1000;
+
+    // True once the window, shown normal, has its rectangle in the window
+    // manager's frame and is no longer fitted; never without a frame.
+    bool IsPlacementSettled() const { return m_bPlacementSettled; }
+
     // The settings block, read and changed by the rest of the program.
     PersistentSettings m_settings;
 
@@ -41,6 +54,11 @@ protected:
 
 private:
     void ApplyPlacement(const WindowPlacement& placement);
+    // The outer rectangle the stored one is restored to on the screens there
+    // are, for a title bar of this height.
+    QRect PlaceOnScreens(int titleBarHeight) const;
+    // The frame's top, or an estimate before there is a frame.
+    int TitleBarHeight() const;
     WindowPlacement CurrentPlacement() const;
     // The normal rectangle with its frame.
     QRect NormalOuterRect() const;
@@ -59,6 +77,8 @@ private:
     SettingsStore& m_store;
     bool m_bFirstActivate = true;
     bool m_bShown = false;
+    bool m_bPlacementSettled = false;
+    WindowRect m_storedOuter;             // the rectangle the settings hold
     std::optional<QRect> m_pendingOuter;  // placed before the frame was known
     QTimer m_frameQuiet;                  // the frame has been left alone
     QTimer m_frameSettle;                 // ends the wait for the frame

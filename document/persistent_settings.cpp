@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/settings_store.h"
@@ -91,6 +93,100 @@ bool ParseToken(std::string_view token, std::int32_t& value)
     return true;
 }
 
+// Widths and distances of rectangles that may lie anywhere in the 32-bit range.
+using Span = std::int64_t;
+
+// The strip of the window that its title bar takes, in 64 bits.
+struct Strip {
+    Span left, top, right, bottom;
+};
+
+Strip TitleBar(const WindowRect& window, int titleBarHeight)
+{
+    const Span height = std::clamp<Span>(titleBarHeight, 1, Span{window.bottom} - window.top);
+    return {window.left, window.top, window.right, window.top + height};
+}
+
+bool OnAnyScreen(const WindowRect& window, const std::vector<Rect>& available)
+{
+    return std::any_of(available.begin(), available.end(), [&](const Rect& screen) {
+        return std::max(window.left, screen.left) < std::min(window.right, screen.right)
+               && std::max(window.top, screen.top) < std::min(window.bottom, screen.bottom);
+    });
+}
+
+// Whether the title bar can be grabbed: the longest run of it that lies on
+// the screens at its full height, where screens side by side join into one.
+bool TitleBarReachable(const WindowRect& window, const std::vector<Rect>& available, int titleBarHeight)
+{
+    const Strip bar = TitleBar(window, titleBarHeight);
+    std::vector<std::pair<Span, Span>> runs;
+    for (const Rect& screen : available) {
+        const Span left = std::max<Span>(bar.left, screen.left);
+        const Span right = std::min<Span>(bar.right, screen.right);
+        if (screen.top <= bar.top && bar.bottom <= screen.bottom && left < right)
+            runs.emplace_back(left, right);
+    }
+    std::sort(runs.begin(), runs.end());
+    const Span needed = std::min<Span>(document::kReachableTitleBarWidth, bar.right - bar.left);
+    std::optional<std::pair<Span, Span>> run;
+    for (const auto& [left, right] : runs) {
+        if (!run || left > run->second)
+            run.emplace(left, right);
+        else
+            run->second = std::max(run->second, right);
+        if (run->second - run->first >= needed)
+            return true;
+    }
+    return false;
+}
+
+// How far apart two ranges lie, 0 when they touch or overlap.
+Span Gap(Span left, Span right, Span otherLeft, Span otherRight)
+{
+    return std::max<Span>({0, otherLeft - right, left - otherRight});
+}
+
+// The screen closest to the title bar; of screens equally close, the one that
+// shows most of the window.
+const Rect* NearestScreen(const WindowRect& window, const std::vector<Rect>& available, int titleBarHeight)
+{
+    const Strip bar = TitleBar(window, titleBarHeight);
+    const Rect* nearest = nullptr;
+    double nearestDistance = 0;
+    double nearestShown = 0;
+    for (const Rect& screen : available) {
+        if (screen.isEmpty())
+            continue;
+        const auto dx = static_cast<double>(Gap(bar.left, bar.right, screen.left, screen.right));
+        const auto dy = static_cast<double>(Gap(bar.top, bar.bottom, screen.top, screen.bottom));
+        const double distance = dx * dx + dy * dy;
+        const Span shownWidth =
+            std::max<Span>(0, std::min<Span>(window.right, screen.right) - std::max<Span>(window.left, screen.left));
+        const Span shownHeight =
+            std::max<Span>(0, std::min<Span>(window.bottom, screen.bottom) - std::max<Span>(window.top, screen.top));
+        const double shown = static_cast<double>(shownWidth) * static_cast<double>(shownHeight);
+        if (!nearest || distance < nearestDistance || (distance == nearestDistance && shown > nearestShown)) {
+            nearest = &screen;
+            nearestDistance = distance;
+            nearestShown = shown;
+        }
+    }
+    return nearest;
+}
+
+// The least move that puts the whole window on the screen, narrowed or
+// shortened only where the screen is smaller.
+WindowRect MoveOnto(const WindowRect& window, const Rect& screen)
+{
+    const Span width = std::min<Span>(Span{window.right} - window.left, Span{screen.right} - screen.left);
+    const Span height = std::min<Span>(Span{window.bottom} - window.top, Span{screen.bottom} - screen.top);
+    const Span left = std::clamp<Span>(window.left, screen.left, screen.right - width);
+    const Span top = std::clamp<Span>(window.top, screen.top, screen.bottom - height);
+    return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(left + width),
+            static_cast<std::int32_t>(top + height)};
+}
+
 }  // namespace
 
 namespace document {
@@ -130,19 +226,18 @@ WindowRect ParseWindowRect(const std::string& text)
     return rect;
 }
 
-WindowRect PlaceWindowRect(const WindowRect& stored, const std::vector<Rect>& available, const Rect& desktop)
+WindowRect PlaceWindowRect(const WindowRect& stored, const std::vector<Rect>& available, const Rect& desktop,
+                           int titleBarHeight)
 {
-    const std::int64_t width = std::int64_t{stored.right} - stored.left;
-    const std::int64_t height = std::int64_t{stored.bottom} - stored.top;
-    if (width <= 0 || height <= 0 || width > std::int64_t{desktop.right} - desktop.left
-        || height > std::int64_t{desktop.bottom} - desktop.top)
-        return WindowRect{};
-    for (const Rect& screen : available) {
-        if (std::max(stored.left, screen.left) < std::min(stored.right, screen.right)
-            && std::max(stored.top, screen.top) < std::min(stored.bottom, screen.bottom))
-            return stored;
-    }
-    return WindowRect{};
+    const Span width = Span{stored.right} - stored.left;
+    const Span height = Span{stored.bottom} - stored.top;
+    const bool fits = width > 0 && height > 0 && width <= Span{desktop.right} - desktop.left
+                      && height <= Span{desktop.bottom} - desktop.top;
+    const WindowRect window = fits && OnAnyScreen(stored, available) ? stored : WindowRect{};
+    if (TitleBarReachable(window, available, titleBarHeight))
+        return window;
+    const Rect* screen = NearestScreen(window, available, titleBarHeight);
+    return screen ? MoveOnto(window, *screen) : window;
 }
 
 ShowCommand ChooseShowCommand(const WindowPlacement& placement)

@@ -91,10 +91,18 @@ void SaveSettings(SettingsStore& store, const PersistentSettings& settings);
 
 ShowCommand ChooseShowCommand(const WindowPlacement& placement);
 
-// Where the window is restored: the stored rectangle when it lies at least
-// partly on one of the screens' available areas and is no larger than the
-// virtual desktop, else the default 10, 10, 500, 400.
-WindowRect PlaceWindowRect(const WindowRect& stored, const std::vector<Rect>& available, const Rect& desktop);
+// A title bar can be grabbed when this much of its width, or all of a
+// narrower one, lies on the screens at its full height.
+constexpr int kReachableTitleBarWidth = 100;
+
+// Where the window is restored, given the screens' available areas and the
+// height of its title bar: the stored rectangle when it is no larger than the
+// virtual desktop, lies at least partly on a screen and its title bar can be
+// grabbed there; else the default 10, 10, 500, 400 when it was on no screen or
+// too large. A window whose title bar is out of reach is moved, at its size
+// where the screen holds it, wholly onto the screen nearest its title bar.
+WindowRect PlaceWindowRect(const WindowRect& stored, const std::vector<Rect>& available, const Rect& desktop,
+                           int titleBarHeight);
 
 // "Rect" as stored: "%04d %04d %04d %04d", or empty for an unknown rectangle.
 std::string FormatWindowRect(const WindowRect& rect);

@@ -3,6 +3,7 @@
 // the history and the page writer. Whatever loads is saved and loads again
 // unchanged. Run it in an empty folder: the document looks for its User
 // Directory file in the current one.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,12 +46,19 @@ void Fill(MemorySettingsStore& store, std::string_view bytes)
 void CheckPlacement(const WindowRect& stored)
 {
     const Rect desktop{0, 0, 3200, 1200};
-    const WindowRect placed = document::PlaceWindowRect(stored, {{0, 0, 1920, 1160}, {1920, 0, 3200, 1024}}, desktop);
+    const std::vector<Rect> available = {{0, 0, 1920, 1160}, {1920, 0, 3200, 1024}};
+    constexpr int kTitleBar = 24;
+    const WindowRect placed = document::PlaceWindowRect(stored, available, desktop, kTitleBar);
     const std::int64_t width = std::int64_t{placed.right} - placed.left;
     const std::int64_t height = std::int64_t{placed.bottom} - placed.top;
     Check(width > 0 && height > 0 && width <= desktop.width() && height <= desktop.height());
-    Check(placed.left < desktop.right && placed.right > desktop.left && placed.top < desktop.bottom
-          && placed.bottom > desktop.top);
+    // Some screen holds the title bar at its full height.
+    bool reachable = false;
+    for (const Rect& screen : available)
+        reachable = reachable
+                    || (placed.left < screen.right && placed.right > screen.left && placed.top >= screen.top
+                        && std::int64_t{placed.top} + std::min<std::int64_t>(kTitleBar, height) <= screen.bottom);
+    Check(reachable);
 }
 
 void CheckHistory(const CKvwinDoc& doc)

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/persistent_settings.h"
 #include "support/memory_settings_store.h"
+
+// Found by GoogleTest beside the type, so a wrong rectangle reads as numbers.
+static void PrintTo(const WindowRect& r, std::ostream* os)
+{
+    *os << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom;
+}
 
 namespace {
 
@@ -307,6 +315,9 @@ TEST(PersistentSettings, RectParsing)
         EXPECT_EQ(document::ParseWindowRect(row.text), row.rect) << '"' << row.text << '"';
 }
 
+// A title bar as tall as the style's estimate before the window has a frame.
+constexpr int kTitleBar = 24;
+
 TEST(PersistentSettings, WindowIsPlacedOnAScreenOrAtTheDefault)
 {
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -334,8 +345,67 @@ TEST(PersistentSettings, WindowIsPlacedOnAScreenOrAtTheDefault)
         {"turned over", {kMax, kMax, kMin, kMin}, fallback},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(document::PlaceWindowRect(row.stored, available, desktop), row.placed) << row.label;
-    EXPECT_EQ(document::PlaceWindowRect({100, 50, 600, 450}, {}, Rect{}), fallback) << "no screen";
+        EXPECT_EQ(document::PlaceWindowRect(row.stored, available, desktop, kTitleBar), row.placed) << row.label;
+    EXPECT_EQ(document::PlaceWindowRect({100, 50, 600, 450}, {}, Rect{}, kTitleBar), fallback) << "no screen";
+}
+
+TEST(PersistentSettings, ATitleBarOutOfReachIsBroughtWhollyOntoTheNearestScreen)
+{
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Row {
+        const char* label;
+        std::vector<Rect> available;
+        WindowRect stored;
+        int titleBar;
+        WindowRect placed;
+    };
+    const std::vector<Rect> one = {{0, 0, 1280, 1024}};
+    // A panel along the top of the first screen; the second, shorter, right of it.
+    const std::vector<Rect> two = {{0, 30, 1920, 1200}, {1920, 0, 3200, 1024}};
+    const std::vector<Rect> mirrored = {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}};
+    const std::vector<Rect> far = {{2000, 0, 3280, 1024}};
+    const std::vector<Rect> none = {{500, 500, 500, 900}};  // no area
+    const std::vector<Rect> widest = {{kMin, 0, kMax, 1024}};
+    const WindowRect fallback{10, 10, 500, 400};
+    // clang-format off
+    const std::vector<Row> rows = {
+        {"title bar above the screen",    one,      {100, -380, 590, 10},           24,   {100, 0, 590, 390}},
+        {"49 x 39 at the bottom right",   one,      {1279, 1023, 1769, 1413},       24,   {790, 634, 1280, 1024}},
+        {"title bar cut by the bottom",   one,      {300, 1010, 790, 1400},         24,   {300, 634, 790, 1024}},
+        {"title bar whole at the bottom", one,      {300, 1000, 790, 1390},         24,   {300, 1000, 790, 1390}},
+        {"top row above the screen",      one,      {300, -1, 790, 389},            24,   {300, 0, 790, 390}},
+        {"99 px in at the right",         one,      {1181, 200, 1671, 590},         24,   {790, 200, 1280, 590}},
+        {"100 px in at the right",        one,      {1180, 200, 1670, 590},         24,   {1180, 200, 1670, 590}},
+        {"99 px in at the left",          one,      {-391, 200, 99, 590},           24,   {0, 200, 490, 590}},
+        {"100 px in at the left",         one,      {-390, 200, 100, 590},          24,   {-390, 200, 100, 590}},
+        {"narrow, whole on the screen",   one,      {1200, 10, 1280, 300},          24,   {1200, 10, 1280, 300}},
+        {"narrow, 1 px off the right",    one,      {1201, 10, 1281, 300},          24,   {1200, 10, 1280, 300}},
+        {"title bar under the panel",     two,      {100, 10, 590, 400},            24,   {100, 30, 590, 420}},
+        {"taller than its screen",        two,      {0, 10, 490, 1200},             24,   {0, 30, 490, 1200}},
+        {"title bar across two screens",  two,      {1870, 100, 1990, 400},         24,   {1870, 100, 1990, 400}},
+        {"below the second's bottom",     two,      {2500, 1010, 2990, 1190},       24,   {2500, 844, 2990, 1024}},
+        {"corner where screens meet",     two,      {1900, 1190, 2390, 1580},       24,   {1430, 810, 1920, 1200}},
+        {"right of both, same height",    two,      {3150, 100, 3650, 490},         24,   {2700, 100, 3200, 490}},
+        {"mirrored screens",              mirrored, {1279, 1023, 1769, 1413},       24,   {790, 634, 1280, 1024}},
+        {"title bar taller than window",  one,      {300, 1020, 790, 1030},         kMax, {300, 1014, 790, 1024}},
+        {"no title bar height",           one,      {300, 1023, 790, 1413},         0,    {300, 1023, 790, 1413}},
+        {"negative title bar height",     one,      {300, 1023, 790, 1413},         kMin, {300, 1023, 790, 1413}},
+        {"end of the number range",       one,      {kMax - 490, 1000, kMax, 1390}, 24,   fallback},
+        {"start of the number range",     one,      {kMin, 0, kMin + 490, 390},     24,   fallback},
+        {"turned over",                   one,      {1769, 1413, 1279, 1023},       24,   fallback},
+        {"screen as wide as the numbers", widest,   {100, 1023, 590, 1413},         24,   {100, 634, 590, 1024}},
+        {"default off the only screen",   far,      {-3000, 0, -2510, 390},         24,   {2000, 10, 2490, 400}},
+        {"no usable screen",              none,     {100, -380, 590, 10},           24,   fallback},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        Rect desktop;
+        for (const Rect& screen : row.available)
+            desktop = {std::min(desktop.left, screen.left), std::min(desktop.top, screen.top),
+                       std::max(desktop.right, screen.right), std::max(desktop.bottom, screen.bottom)};
+        EXPECT_EQ(document::PlaceWindowRect(row.stored, row.available, desktop, row.titleBar), row.placed) << row.label;
+    }
 }
 
 TEST(PersistentSettings, RectFormatting)
