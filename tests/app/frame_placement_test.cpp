@@ -13,7 +13,7 @@
 #include "support/display_scale.h"
 
 // Where a window manager frames the main window. Run under one of its own
-// (tests/frame_placement_test.sh); with no frame to place, skipped.
+// (tests/under_window_manager.sh); with no frame to place, skipped.
 
 namespace {
 

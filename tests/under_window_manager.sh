@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the main window's tests that need a window manager (its frame
 # placement, help mode against another program): a virtual X display of
-# 1280 x 1024 of its own with openbox on it, both stopped however the run ends. Skipped (77) where Xvfb or openbox is not installed, unless
+# 1280 x 1024 of its own with openbox on it, both stopped however the run
+# ends. Skipped (77) where Xvfb or openbox is not installed, unless
 # TONALITH_REQUIRE_WINDOW_MANAGER=1 (CI) asks for the run.
 # Arguments: the app_tests program, then the test filter.
 set -euo pipefail
