@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config dpkg-dev
+  g++ cmake make pkg-config dpkg-dev groff-base
   qt6-base-dev libgl-dev
   libfluidsynth-dev timgm6mb-soundfont
   librtmidi-dev libasound2-dev

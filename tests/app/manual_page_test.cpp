@@ -24,60 +24,13 @@
 #include "app_fixture.h"
 #include "res/manual_page.h"
 #include "res/menu_table.h"
+#include "support/rendered_manual_page.h"
 
 namespace {
 
-struct Rendered {
-    std::string text;      // as man prints it, in plain ASCII
-    std::string warnings;  // groff's, every kind of warning on
-    // Words set with a hyphen where roff's minus belongs, which every device
-    // prints as the ASCII hyphen a reader types: on PostScript the two differ.
-    std::vector<std::string> hyphens;
-};
-
-// The page through groff with the man macros, wide enough that no line breaks.
-Rendered Render(const QString& page)
-{
-    Rendered rendered;
-    QProcess lint;
-    lint.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-ww"), QStringLiteral("-z"), page});
-    EXPECT_TRUE(lint.waitForFinished()) << "groff did not run";
-    rendered.warnings = lint.readAllStandardError().toStdString();
-    QProcess groff;
-    groff.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tascii"), QStringLiteral("-P-cbou"),
-                                          QStringLiteral("-rLL=400n"), QStringLiteral("-rHY=0"), page});
-    EXPECT_TRUE(groff.waitForFinished()) << "groff did not run";
-    EXPECT_EQ(groff.exitCode(), 0) << groff.readAllStandardError().toStdString();
-    rendered.text = groff.readAllStandardOutput().toStdString();
-    QProcess glyphs;
-    glyphs.start(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tps"), QStringLiteral("-Z"), page});
-    EXPECT_TRUE(glyphs.waitForFinished()) << "groff did not run";
-    std::istringstream lines(glyphs.readAllStandardOutput().toStdString());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && (line.front() == 't' || line.front() == 'u') && line.find('-') != std::string::npos)
-            rendered.hyphens.push_back(line.substr(1));
-    return rendered;
-}
-
-// The lines of a section, from its heading to the next one, as one line of
-// words.
-std::string Section(const std::string& page, const std::string& heading)
-{
-    std::istringstream lines(page);
-    std::string line;
-    std::string words;
-    bool in = false;
-    while (std::getline(lines, line)) {
-        const bool isHeading = !line.empty() && line.front() != ' ';
-        if (isHeading && in)
-            break;
-        if (isHeading)
-            in = line == heading;
-        else if (in)
-            words += line + ' ';
-    }
-    return std::regex_replace(words, std::regex(R"(\s+)"), " ");
-}
+using testsupport::Render;
+using testsupport::Rendered;
+using testsupport::Section;
 
 // A menu item's words as the menu shows them, without the access key's "&"
 // and the keys after the tab.
@@ -163,29 +116,6 @@ TEST_F(ManualPage, DescribesEveryCommandOfTheWindowWhereTheHelpBoxesPoint)
     const QComboBox* sizeBox = bar->m_wndSizeCombo;
     const std::string sizeEntry = sizeBox->toolTip().toStdString() + " box " + sizeBox->statusTip().toStdString();
     EXPECT_NE(section.find(" " + sizeEntry, at), std::string::npos) << "\"" << sizeEntry << "\" is not there";
-}
-
-// What roff would take for its own prints as written: its escape character,
-// hyphens, and a dot or a quote that begins a line.
-TEST(ManualPageText, PrintsAsWritten)
-{
-    const std::string texts[] = {
-        "six-string",   "-leading",       "a\\b",       "\\fBnot bold", "trailing\\",
-        ".leading dot", "'leading quote", "\"quoted\"", "Print...",     "Ctrl+Ins, Shift+Del",
-    };
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const std::string& text : texts) {
-        const QString path = dir.filePath(QStringLiteral("page.1"));
-        {
-            std::ofstream page(path.toStdString(), std::ios::binary | std::ios::trunc);
-            page << ".TH T 1\n.SH S\n" << res::RoffText(text) << "\n.SH E\n";
-        }
-        const Rendered rendered = Render(path);
-        EXPECT_EQ(rendered.warnings, "") << text;
-        EXPECT_EQ(rendered.hyphens, std::vector<std::string>{}) << text;
-        EXPECT_EQ(Section(rendered.text, "S"), " " + text + " ") << text;
-    }
 }
 
 }  // namespace
