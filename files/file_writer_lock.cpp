@@ -124,9 +124,8 @@ LockWaitCalls& LockWait()
     return calls;
 }
 
-FileWriterLock::FileWriterLock(const fs::path& target) : m_path(target)
+FileWriterLock::FileWriterLock(const fs::path& target) : m_path(SideFilePath(target, ".lock"))
 {
-    m_path = SideFilePath(target, ".lock");
     const LockWaitCalls& wait = LockWait();
     const auto deadline = wait.now() + kLockWait;
     int takeOvers = 0;

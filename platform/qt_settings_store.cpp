@@ -99,11 +99,12 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
-// The settings file's text, or nothing when it is no file to read.
-std::optional<std::string> ReadSettingsFile(const fs::path& path)
+// The settings file's text, or nothing when it is no file to read, and then
+// `why` says why.
+std::optional<std::string> ReadSettingsFile(const fs::path& path, files::FileFailure* why = nullptr)
 {
     std::string bytes;
-    if (files::ReadRegularFile(path, platform::kMaxSettingsFileBytes, bytes) == files::FileRead::Refused)
+    if (files::ReadRegularFile(path, platform::kMaxSettingsFileBytes, bytes, why) == files::FileRead::Refused)
         return std::nullopt;
     return bytes;
 }
@@ -204,14 +205,14 @@ bool QtSettingsStore::Flush(files::FileFailure* why)
         return false;
     }
     // What the file holds now: another instance may have written it since.
-    std::string current;
-    if (files::ReadRegularFile(*target, kMaxSettingsFileBytes, current, &failure) == files::FileRead::Refused)
+    const std::optional<std::string> current = ReadSettingsFile(*target, &failure);
+    if (!current)
         return false;
     failure = {};
     // The text is merged and checked in a private file: a failure there is
     // the program's own, which the system's words do not name.
     const files::FileFailure unknown{files::FileProblem::Other, 0};
-    PrivateIni merged(current);
+    PrivateIni merged(*current);
     const std::optional<std::string> bytes = merged.Settings() ? merged.Changed(m_pending) : std::nullopt;
     if (!bytes) {
         failure = unknown;
