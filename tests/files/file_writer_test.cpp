@@ -155,6 +155,15 @@ struct LongNameTest : FileWriterTest {
             ASSERT_TRUE(row.name.size() <= kNameMax && IsUtf8(row.name)) << row.what;
     }
 
+    // The folder of one case, emptied of the last one's files.
+    fs::path EmptyCaseFolder() const
+    {
+        const fs::path folder = dir / "case";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        return folder;
+    }
+
     // Every name in `folder` but `except`, each checked to be one a user can
     // be shown.
     static std::vector<std::string> Beside(const fs::path& folder, const std::string& except)
@@ -180,9 +189,7 @@ TEST_F(LongNameTest, EveryNameTheFileSystemTakesCanBeSaved)
     for (const LongName& row : LongNames()) {
         for (const bool keepBackup : {false, true}) {
             SCOPED_TRACE(std::string(row.what) + (keepBackup ? ", with backup" : ""));
-            const fs::path folder = dir / "case";
-            fs::remove_all(folder);
-            fs::create_directory(folder);
+            const fs::path folder = EmptyCaseFolder();
             const fs::path file = folder / row.name;
             std::ofstream(file, std::ios::binary) << "old";
             fs::permissions(file, mode);
@@ -257,9 +264,7 @@ TEST_F(LongNameTest, WhatCutOffSavesOfLongNamesLeftIsRemovedAtTheNextSave)
     for (const LongName& row : LongNames()) {
         for (const bool keepBackup : {false, true}) {
             SCOPED_TRACE(std::string(row.what) + (keepBackup ? ", with backup" : ""));
-            const fs::path folder = dir / "case";
-            fs::remove_all(folder);
-            fs::create_directory(folder);
+            const fs::path folder = EmptyCaseFolder();
             ASSERT_NO_FATAL_FAILURE(cutOff(folder / alike, keepBackup));
             const std::vector<std::string> alikes = Beside(folder, row.name);
             ASSERT_EQ(alikes.size(), keepBackup ? 4u : 3u) << ::testing::PrintToString(alikes);
