@@ -45,14 +45,29 @@ done
 DISPLAY=:$(head -n1 "$work/display")
 export DISPLAY
 
-# A home of its own, so that no configuration of the user's reaches openbox.
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config openbox >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is ready once it names its check window on the root.
+# Xvfb names its display before every client is let in: under load a client
+# may still be turned away at first, so the display is asked until it answers.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; echo "FAIL: openbox did not start" >&2; exit 1; }
+  xprop -root >/dev/null 2>&1 && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb ended" >&2; exit 1; }
   sleep 0.1
+done
+
+# A home of its own, so that no configuration of the user's reaches openbox.
+# The window manager is ready once it names its check window on the root; one
+# that could not open the display yet is started again.
+for attempt in 1 2 3; do
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$wm_pid" 2>/dev/null; then
+    break
+  fi
+  [ "$attempt" = 3 ] && { cat "$work/openbox.log" >&2; echo "FAIL: openbox did not start" >&2; exit 1; }
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
   || { echo "FAIL: openbox did not take the display" >&2; exit 1; }
